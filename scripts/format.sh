@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Formats every C++ file, or with --check only says which ones need it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=(-i)
+[[ ${1:-} == --check ]] && mode=(--dry-run --Werror)
+find src tools tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
+  xargs -0 -n 32 -P "$(nproc)" clang-format "${mode[@]}"
