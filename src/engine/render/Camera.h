@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Fields.h"
+#include "base/Vector.h"
+#include "engine/render/Affine.h"
+#include "engine/scene/Component.h"
+
+namespace brixo {
+
+/// An orthographic view of the world, centred on its node. Screen points are pixels and viewport points shares of the
+/// view, both from the bottom left.
+class Camera : public Component {
+public:
+  /// Half the height of the view, in world units.
+  float size = 19.2f;
+  /// A transparent one leaves what lower cameras drew.
+  Color background{0x23 / 255.f, 0x20 / 255.f, 0x3a / 255.f, 1};
+  /// Cameras draw from the lowest depth up.
+  int depth = 0;
+  /// The layers it sees; none listed means all.
+  std::vector<int> layers;
+  /// The share of the screen that it fills.
+  Rect viewport{0, 0, 1, 1};
+  /// Off for a camera that `main` should pass over.
+  bool isMain = true;
+
+  static constexpr auto fields() {
+    return Fields{FIELD(size), FIELD(background), FIELD(depth), FIELD(layers), FIELD(viewport), FIELD(isMain)};
+  }
+
+  ~Camera() override;
+
+  /// The shown main camera that draws last; absent if there is none.
+  static Ref<Camera> main();
+  /// The shown cameras in the order in which they draw.
+  static std::vector<Camera*> shown();
+
+  /// Width over height.
+  float aspect() const;
+  /// The part of the world in view.
+  Rect view() const;
+  /// The pixels that it fills.
+  Rect screenArea() const;
+  Affine worldToScreen() const;
+
+  Vec2 worldToScreen(Vec2 point) const { return worldToScreen().apply(point); }
+  Vec2 screenToWorld(Vec2 point) const { return worldToScreen().inverse().apply(point); }
+  Vec2 worldToViewport(Vec2 point) const;
+  Vec2 viewportToWorld(Vec2 point) const;
+
+protected:
+  void onEnable() override;
+  void onDisable() override;
+};
+
+} // namespace brixo
