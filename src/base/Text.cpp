@@ -1,0 +1,219 @@
+#include "base/Text.h"
+
+#include <fmt/format.h>
+#include <locale.h>
+#include <wctype.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace brixo::text {
+namespace {
+
+constexpr std::string_view blanks = " \t\n\v\f\r";
+constexpr char32_t replacementCharacter = 0xFFFD;
+
+std::string_view trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(blanks);
+  if (first == text.npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string nameOfNonFinite(double value) {
+  if (std::isnan(value)) return "NaN";
+  return value > 0 ? "Infinity" : "-Infinity";
+}
+
+template <class Real>
+std::string written(fmt::format_string<Real&> pattern, Real value) {
+  if (!std::isfinite(value)) return nameOfNonFinite(value);
+  return value == 0 ? "0" : upper(fmt::format(pattern, value));
+}
+
+template <class Number>
+std::optional<Number> toNumber(std::string_view text) {
+  text = trimmed(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+template <class Number>
+Number parseNumber(std::string_view text, std::string_view kind) {
+  if (const auto value = toNumber<Number>(text)) return *value;
+  throw NumberError(fmt::format("\"{}\" is not {}", text, kind));
+}
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string mapLetters(std::string_view text, wint_t (*change)(wint_t, locale_t)) {
+  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+  static const locale_t rules = unicode ? unicode : newlocale(LC_CTYPE_MASK, "C", nullptr);
+  std::u32string characters = decode(text);
+  for (char32_t& character : characters) character = change(character, rules);
+  return encode(characters);
+}
+
+/// Takes the first character off a text that is not empty.
+char32_t takeCharacter(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  text.remove_prefix(1);
+  if (lead < 0x80) return lead;
+  if (lead < 0xC0 || lead > 0xF4) return replacementCharacter;
+
+  const size_t following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+  if (text.size() < following) return replacementCharacter;
+  char32_t character = lead & (0x3F >> following);
+  for (const char byte : text.substr(0, following)) {
+    if ((byte & 0xC0) != 0x80) return replacementCharacter;
+    character = character << 6 | (byte & 0x3F);
+  }
+  constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+  const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+  if (character < smallest[following] || character > 0x10FFFF || isSurrogate) return replacementCharacter;
+  text.remove_prefix(following);
+  return character;
+}
+
+std::string_view afterCharacters(std::string_view text, size_t count) {
+  for (; count > 0 && !text.empty(); --count) takeCharacter(text);
+  return text;
+}
+
+std::optional<char> hexByte(std::string_view digits) {
+  unsigned char byte = 0;
+  const char* end = digits.data() + digits.size();
+  if (digits.size() != 2 || std::from_chars(digits.data(), end, byte, 16).ptr != end) return std::nullopt;
+  return static_cast<char>(byte);
+}
+
+} // namespace
+
+std::string boolean(bool value) { return value ? "True" : "False"; }
+std::string number(float value) { return written("{:.7g}", value); }
+std::string number(double value) { return written("{:.15g}", value); }
+std::string shortest(float value) { return written("{}", value); }
+std::string shortest(double value) { return written("{}", value); }
+
+std::optional<int> toInt(std::string_view text) { return toNumber<int>(text); }
+std::optional<int64_t> toLong(std::string_view text) { return toNumber<int64_t>(text); }
+std::optional<float> toFloat(std::string_view text) { return toNumber<float>(text); }
+std::optional<double> toDouble(std::string_view text) { return toNumber<double>(text); }
+
+int parseInt(std::string_view text) { return parseNumber<int>(text, "a 32-bit integer"); }
+int64_t parseLong(std::string_view text) { return parseNumber<int64_t>(text, "a 64-bit integer"); }
+float parseFloat(std::string_view text) { return parseNumber<float>(text, "a number"); }
+double parseDouble(std::string_view text) { return parseNumber<double>(text, "a number"); }
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+  return split(text, separator, SIZE_MAX);
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator, size_t maxPieces) {
+  std::vector<std::string> pieces;
+  while (!separator.empty() && pieces.size() + 1 < maxPieces) {
+    const size_t end = text.find(separator);
+    if (end == text.npos) break;
+    pieces.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + separator.size());
+  }
+  pieces.emplace_back(text);
+  return pieces;
+}
+
+std::vector<std::string> splitNonEmpty(std::string_view text, std::string_view separator) {
+  auto pieces = split(text, separator);
+  std::erase(pieces, "");
+  return pieces;
+}
+
+std::string join(std::span<const std::string> pieces, std::string_view separator) {
+  return fmt::format("{}", fmt::join(pieces, separator));
+}
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  return join(split(text, from), to);
+}
+
+std::string trim(std::string_view text) { return std::string(trimmed(text)); }
+
+std::string lower(std::string_view text) {
+  std::string result(text);
+  std::ranges::transform(result, result.begin(), lowerAscii);
+  return result;
+}
+
+std::string upper(std::string_view text) {
+  std::string result(text);
+  std::ranges::transform(result, result.begin(), upperAscii);
+  return result;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, {}, lowerAscii, lowerAscii);
+}
+
+std::string lowerLetters(std::string_view text) { return mapLetters(text, towlower_l); }
+std::string upperLetters(std::string_view text) { return mapLetters(text, towupper_l); }
+
+std::u32string decode(std::string_view text) {
+  std::u32string characters;
+  while (!text.empty()) characters += takeCharacter(text);
+  return characters;
+}
+
+std::string encode(std::u32string_view characters) {
+  constexpr char32_t leadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
+  std::string bytes;
+  for (const char32_t character : characters) {
+    int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+    bytes += static_cast<char>(leadBits[following] | character >> (6 * following));
+    while (following-- > 0) bytes += static_cast<char>(0x80 | (character >> (6 * following) & 0x3F));
+  }
+  return bytes;
+}
+
+size_t length(std::string_view text) {
+  size_t count = 0;
+  for (; !text.empty(); ++count) takeCharacter(text);
+  return count;
+}
+
+std::string cut(std::string_view text, size_t first, size_t count) {
+  text = afterCharacters(text, first);
+  text.remove_suffix(afterCharacters(text, count).size());
+  return std::string(text);
+}
+
+std::string percentEncode(std::string_view text) {
+  std::string result;
+  for (const char c : text) {
+    const bool isLetter = lowerAscii(c) != upperAscii(c);
+    if (isLetter || contains("0123456789-._~", {&c, 1})) {
+      result += c;
+    } else {
+      result += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+  }
+  return result;
+}
+
+std::string percentDecode(std::string_view text) {
+  std::string result;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (const auto byte = text[i] == '%' ? hexByte(text.substr(i + 1, 2)) : std::nullopt) {
+      result += *byte;
+      i += 2;
+    } else {
+      result += text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return result;
+}
+
+} // namespace brixo::text
