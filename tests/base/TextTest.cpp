@@ -1,0 +1,51 @@
+#include "base/Text.h"
+
+#include <gmock/gmock.h>
+
+namespace brixo {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Text, WritesNumbersWithoutTrailingZeros) {
+  EXPECT_EQ(text::number(200.0f), "200");
+  EXPECT_EQ(text::number(0.5f), "0.5");
+  EXPECT_EQ(text::number(2 / 3.0f), "0.6666667");
+  EXPECT_EQ(text::number(-0.0f), "0");
+  EXPECT_EQ(text::shortest(static_cast<double>(0.047f)), "0.04699999839067459");
+}
+
+TEST(Text, ParsesOnlyWholeTextsAsIntegers) {
+  EXPECT_EQ(text::toInt(" +12\t"), 12);
+  EXPECT_EQ(text::toInt("-2147483648"), INT32_MIN);
+  EXPECT_EQ(text::toLong("2147483648"), 2147483648);
+  for (const char* bad : {"", " ", "12x", "1.5", "+-1", "++1", "1 2", "0x10", "2147483648"}) {
+    EXPECT_EQ(text::toInt(bad), std::nullopt) << bad;
+  }
+  EXPECT_THROW(text::parseInt("x"), text::NumberError);
+  EXPECT_EQ(text::toFloat("nan"), std::nullopt);
+}
+
+TEST(Text, SplitsWithAndWithoutEmptyPieces) {
+  EXPECT_THAT(text::split("", ","), ElementsAre(""));
+  EXPECT_THAT(text::split("a;;;b;;", ";;"), ElementsAre("a", ";b", ""));
+  EXPECT_THAT(text::split("a=b=c", "=", 2), ElementsAre("a", "b=c"));
+  EXPECT_THAT(text::splitNonEmpty(",a,,b,", ","), ElementsAre("a", "b"));
+  EXPECT_EQ(text::replaceAll("bn_bn_x", "bn_", "cl_"), "cl_cl_x");
+}
+
+TEST(Text, CountsAndCutsInCharacters) {
+  EXPECT_EQ(text::length("aé€😀"), 4u);
+  EXPECT_EQ(text::cut("aé€😀", 1, 2), "é€");
+  EXPECT_EQ(text::cut("aé", 5), "");
+  EXPECT_EQ(text::upperLetters("éa"), "ÉA");
+  EXPECT_EQ(text::encode(text::decode("a\xE2\x82😀")), "a\uFFFD\uFFFD😀");
+}
+
+TEST(Text, PercentCodingRoundTrips) {
+  EXPECT_EQ(text::percentEncode("a b&é~"), "a%20b%26%C3%A9~");
+  EXPECT_EQ(text::percentDecode("a+b%26%c3%A9%zz%4"), "a b&é%zz%4");
+}
+
+} // namespace
+} // namespace brixo
