@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+#include "engine/ui/Widget.h"
+
+namespace brixo {
+
+/// A tinted picture in its node's rectangle. One with a border is always nine-sliced over all of it.
+class Image : public Widget {
+public:
+  enum class Fit { Contain, Cover, Stretch, Tile };
+  /// The way in which it grows with `fill`. Radial goes clockwise from the top.
+  enum class Sweep { Right, Left, Up, Down, Radial };
+
+  Picture picture;
+  Color color;
+  Fit fit = Fit::Contain;
+  /// The size of a border or a tile, against the picture's own.
+  float detail = 1;
+  /// The share of it that shows.
+  float fill = 1;
+  Sweep sweep = Sweep::Right;
+
+  static constexpr auto fields() {
+    return Fields{FIELD(picture), FIELD(color), FIELD(fit), FIELD(detail), FIELD(fill), FIELD(sweep)};
+  }
+
+  void draw(Painter& painter, const Rect& area) override;
+
+private:
+  Rect fitted(const Rect& area) const;
+  Rect filledShare() const;
+  void drawSlicedBar(Painter& painter, const Rect& area) const;
+  void drawSector(Painter& painter, const Rect& area) const;
+};
+
+} // namespace brixo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/Service.h"
+#include "base/Vector.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Widget.h"
+
+namespace brixo {
+
+class Button;
+class Canvas;
+class Input;
+
+/// Lays out and draws the canvases, and hands them the pointer. Points are the screen's pixels, with y up.
+class Ui {
+public:
+  /// Puts a canvas in front of the others of its order.
+  void add(Canvas& canvas);
+
+  void handle(const Input& input);
+  /// Measures and places everything that is shown. The engine does so at the end of every frame.
+  void layOut();
+  void draw(Painter& painter) const;
+
+  /// What takes a press at `point`; absent where the press would only reach the world.
+  Ref<Widget> widgetAt(Vec2 point) const;
+  /// Whether the pointer is over something that takes presses.
+  bool coversPointer() const;
+  /// The pixels that a node's rectangle covers, cut to the screen and to the lists around it, so that it may be empty.
+  /// Nothing if the node is not shown on a canvas.
+  std::optional<Rect> screenArea(const Node& node) const;
+  /// The usable buttons that a press in the middle of their `screenArea` would reach.
+  std::vector<Ref<Button>> reachableButtons() const;
+
+private:
+  struct Placed;
+
+  std::vector<Ref<Canvas>> outermostCanvases() const;
+  std::vector<Placed> backToFront() const;
+  static void collect(Node& node, Surroundings around, std::vector<Placed>& placed);
+  static const Placed* frontmost(const std::vector<Placed>& placed, Vec2 point);
+
+  void press(Vec2 point);
+  void tellOthersOfPress(Ref<Widget> target) const;
+  void drag(Vec2 point, Vec2 pressPoint);
+  void release(bool over);
+  void turnWheel(Vec2 point, float steps);
+
+  Provided<Ui> provided_{*this};
+  std::vector<Ref<Canvas>> canvases_;
+  Ref<Widget> held_;
+};
+
+inline Ui& ui() { return service<Ui>(); }
+
+} // namespace brixo
