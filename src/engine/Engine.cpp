@@ -1,0 +1,53 @@
+#include "engine/Engine.h"
+
+#include "base/Log.h"
+
+namespace brixo {
+
+Engine::Engine(const Options& options) : files_(options.contentFolders) {}
+
+Engine::~Engine() {
+  scene_.clear();
+  scheduler_.clear();
+  tweens_.clear();
+}
+
+void Engine::frame(float seconds) {
+  wallClock_.advance(seconds);
+  if (paused_) return;
+  frameClock_.advance(seconds);
+  input_.beginFrame();
+
+  runGuarded([this] { sceneLoader_.update(); });
+  runGuarded([this] { onFrameBegin.raise(); });
+  dispatcher_.runPosted();
+
+  scene_.update();
+  scheduler_.resumeDue();
+
+  tweens_.update();
+
+  scene_.lateUpdate();
+
+  scheduler_.resumeAtEndOfFrame();
+  scene_.removeDestroyed();
+}
+
+void Engine::setPaused(bool paused) {
+  if (std::exchange(paused_, paused) == paused) return;
+  if (paused) setFocused(false);
+  scene_.notifyPause(paused);
+  if (!paused) setFocused(true);
+}
+
+void Engine::setFocused(bool focused) {
+  if (std::exchange(focused_, focused) != focused) scene_.notifyFocus(focused);
+}
+
+void Engine::quit() {
+  setPaused(true);
+  scene_.notifyQuit();
+  scene_.clear();
+}
+
+} // namespace brixo
