@@ -1,0 +1,31 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+
+#include "base/Digest.h"
+#include "engine/storage/OpenFile.h"
+
+namespace brixo {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> readFile(const fs::path& path) {
+  if (!fs::exists(path)) return std::nullopt;
+  return OpenFile(path, O_RDONLY).readAll();
+}
+
+void replaceFile(const fs::path& path, std::string_view bytes) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  // A digest, not a suffix: the file's own name may already be as long as names can be.
+  const fs::path temporary = path.parent_path() / ("." + md5Hex(path.filename().string()) + ".new");
+  try {
+    OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).writeAndSync(bytes);
+    fs::rename(temporary, path);
+  } catch (const std::system_error&) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw;
+  }
+}
+
+} // namespace brixo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace brixo {
+
+/// An open file descriptor. Every failure throws a std::system_error that names the file.
+class OpenFile {
+public:
+  /// `flags` are those of open(2).
+  OpenFile(std::filesystem::path path, int flags);
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile();
+
+  std::string readAll();
+  /// Returns once the bytes are on the disk.
+  void writeAndSync(std::string_view bytes);
+  /// False when someone else holds the lock. It ends when the file is closed or the process dies.
+  bool tryLock();
+
+private:
+  [[noreturn]] void fail() const;
+
+  std::filesystem::path path_;
+  int descriptor_;
+};
+
+} // namespace brixo

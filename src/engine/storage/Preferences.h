@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace brixo {
+
+class PreferenceFile;
+
+/// Typed values under case-sensitive keys, kept between runs. Reads never touch the disk. A read of another type than
+/// the stored one answers the default, and a write may change a key's type. Safe across threads.
+class Preferences {
+public:
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  /// Keeps nothing between runs.
+  Preferences();
+  /// Never fails: a damaged store is set aside, and one that cannot be opened is left alone for this run.
+  explicit Preferences(const std::filesystem::path& folder);
+  ~Preferences();
+
+  int getInt(std::string_view key, int fallback = 0) const;
+  float getFloat(std::string_view key, float fallback = 0) const;
+  std::string getText(std::string_view key, std::string_view fallback = "") const;
+  std::optional<Value> find(std::string_view key) const;
+  bool has(std::string_view key) const { return find(key).has_value(); }
+
+  void setInt(std::string_view key, int value) { set(key, value); }
+  void setFloat(std::string_view key, float value) { set(key, value); }
+  void setText(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+  void set(std::string_view key, Value value);
+  void remove(std::string_view key);
+  void removeAll();
+
+  /// Stores all changes since the last commit, or none of them; from then on they survive a kill. The engine calls it
+  /// after each frame. A failure is logged, and the changes go with the next commit that has something new.
+  void commit();
+  /// Commits and waits for the disk, so that the values also survive a power cut.
+  void save();
+
+  /// As the trace shows a value.
+  static std::string toText(const Value& value);
+
+private:
+  template <class T>
+  T get(std::string_view key, T fallback) const;
+  void noteChange(std::string_view key);
+  void write(bool sync);
+
+  mutable std::mutex mutex_;
+  Values values_;
+  std::set<std::string> unwritten_;
+  bool changed_ = false;
+  bool failing_ = false;
+  std::unique_ptr<PreferenceFile> file_;
+};
+
+/// The running game's preferences.
+Preferences& prefs();
+
+} // namespace brixo
