@@ -1,0 +1,28 @@
+#include "sandbox/SandboxState.h"
+
+#include "base/Log.h"
+#include "engine/storage/Files.h"
+
+namespace brixo {
+
+std::filesystem::path SandboxState::pathOf(std::string_view name) const {
+  return folder_ / (std::string(name) + ".json");
+}
+
+std::optional<std::string> SandboxState::loadText(std::string_view name) const { return readFile(pathOf(name)); }
+
+void SandboxState::storeText(std::string_view name, std::string_view text) const {
+  try {
+    replaceFile(pathOf(name), text);
+  } catch (const std::system_error& error) {
+    logError("The sandbox cannot keep its {}: {}", name, error.what());
+  }
+}
+
+void SandboxState::setAside(std::string_view name, std::string_view reason) const {
+  logError("The sandbox's {} is damaged and starts afresh: {}", name, reason);
+  std::error_code ignored;
+  std::filesystem::rename(pathOf(name), pathOf(name).replace_extension(".damaged"), ignored);
+}
+
+} // namespace brixo

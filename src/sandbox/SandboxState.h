@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Records.h"
+
+namespace brixo {
+
+/// What the outside world remembers between runs: one file for each name, in the data folder's "sandbox".
+class SandboxState {
+public:
+  explicit SandboxState(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  /// None when nothing is stored under the name. A record that cannot be read is set aside and logged.
+  template <class Record>
+  std::optional<Record> load(std::string_view name) const {
+    const auto stored = loadText(name);
+    try {
+      if (stored) return parseRecord<Record>(*stored);
+    } catch (const JsonError& error) {
+      setAside(name, error.what());
+    }
+    return std::nullopt;
+  }
+  /// On the disk when it returns. A failure is logged.
+  void store(std::string_view name, const auto& record) const { storeText(name, writeRecord(record)); }
+
+private:
+  std::filesystem::path pathOf(std::string_view name) const;
+  std::optional<std::string> loadText(std::string_view name) const;
+  void storeText(std::string_view name, std::string_view text) const;
+  void setAside(std::string_view name, std::string_view reason) const;
+
+  std::filesystem::path folder_;
+};
+
+} // namespace brixo
