@@ -44,7 +44,7 @@ public:
       open('{');
       for (const auto& [name, member] : value) writeMember(name, member);
       close('}');
-    } else if constexpr (requires { T::fields(); }) {
+    } else if constexpr (HasFields<T>) {
       open('{');
       forEachField(value, [this](std::string_view name, const auto& field) { writeMember(name, field); });
       close('}');
@@ -106,7 +106,7 @@ void readInto(const JsonValue& json, T& value, RecordOptions options) {
   } else if constexpr (is<T, OrderedMap>) {
     value.clear();
     for (const auto& [name, member] : json.members()) readInto(member, value[name], options);
-  } else if constexpr (requires { T::fields(); }) {
+  } else if constexpr (HasFields<T>) {
     forEachField(value, [&](std::string_view name, auto& field) {
       if (const auto member = findMember(json, name, options)) readInto(*member, field, options);
     });

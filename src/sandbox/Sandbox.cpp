@@ -44,7 +44,7 @@ void Sandbox::applySettings() {
 }
 
 void Sandbox::later(double seconds, std::function<void()> action) {
-  const auto& clock = service<FrameClock>();
+  const auto& clock = frameClock();
   deferred_.emplace(clock.unscaledTime() + std::max(0.0, seconds), Deferred{clock.frame(), std::move(action)});
 }
 
@@ -66,7 +66,7 @@ void Sandbox::sendMessage(double seconds, std::string nodeName, std::string meth
 
 int64_t Sandbox::serverMillis() const {
   const auto ahead = truncateToInt<int64_t>(settings_["web.clockAhead"].asDouble() * 1000);
-  return saturatingAdd(service<WallClock>().unixMillis(), ahead);
+  return saturatingAdd(wallClock().unixMillis(), ahead);
 }
 
 void Sandbox::tick() {
@@ -74,7 +74,7 @@ void Sandbox::tick() {
 }
 
 std::vector<std::function<void()>> Sandbox::takeDueActions() {
-  const auto& clock = service<FrameClock>();
+  const auto& clock = frameClock();
   std::vector<std::function<void()>> due;
   for (auto entry = deferred_.begin(); entry != deferred_.end() && entry->first <= clock.unscaledTime();) {
     // Input is handled before the sandbox's turn, so an action may stem from this very frame.

@@ -15,12 +15,12 @@ void SandboxState::storeText(std::string_view name, std::string_view text) const
   try {
     replaceFile(pathOf(name), text);
   } catch (const std::system_error& error) {
-    logError("The sandbox cannot keep its {}: {}", name, error.what());
+    logLine("The sandbox cannot keep its {}: {}", name, error.what());
   }
 }
 
 void SandboxState::setAside(std::string_view name, std::string_view reason) const {
-  logError("The sandbox's {} is damaged and starts afresh: {}", name, reason);
+  logLine("The sandbox's {} is damaged and starts afresh: {}", name, reason);
   std::error_code ignored;
   std::filesystem::rename(pathOf(name), pathOf(name).replace_extension(".damaged"), ignored);
 }

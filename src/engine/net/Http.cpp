@@ -1,7 +1,6 @@
 #include "engine/net/Http.h"
 
 #include "base/Log.h"
-#include "base/Service.h"
 #include "base/Trace.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/net/Url.h"

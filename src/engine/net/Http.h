@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Service.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 
@@ -55,6 +56,7 @@ private:
   std::vector<std::pair<uint64_t, HttpResponse>> finished_;
   /// Started by the first request that needs the real network.
   std::unique_ptr<HttpTransport> transport_;
+  Provided<Http> provided_{*this};
 };
 
 /// The running game's client.

@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 
-#include "base/Service.h"
-
 namespace brixo {
 namespace {
 

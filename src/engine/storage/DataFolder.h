@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "base/Service.h"
 #include "engine/storage/OpenFile.h"
 
 namespace brixo {
@@ -26,6 +27,7 @@ public:
 private:
   std::filesystem::path path_;
   OpenFile lock_;
+  Provided<DataFolder> provided_{*this};
 };
 
 /// The running game's data folder: `dataPath() / "log.dat"`.

@@ -1,7 +1,6 @@
 #include "engine/storage/Preferences.h"
 
 #include "base/Log.h"
-#include "base/Service.h"
 #include "base/Text.h"
 #include "base/Trace.h"
 #include "engine/storage/PreferenceFile.h"
@@ -16,7 +15,7 @@ std::unique_ptr<PreferenceFile> openAndRead(const std::filesystem::path& path, P
     return file;
   } catch (const PreferenceFile::Damaged& damage) {
     const std::string keptAs = PreferenceFile::setAside(path).filename();
-    logError("The preferences are damaged ({}) and start afresh; the old file is kept as {}", damage.what(), keptAs);
+    logLine("The preferences are damaged ({}) and start afresh; the old file is kept as {}", damage.what(), keptAs);
     return std::make_unique<PreferenceFile>(path);
   }
 }
@@ -29,7 +28,7 @@ Preferences::Preferences(const std::filesystem::path& folder) {
   try {
     file_ = openAndRead(folder / "preferences.db", values_);
   } catch (const std::runtime_error& error) {
-    logError("The preferences cannot be opened ({}); this run's progress will not be kept", error.what());
+    logLine("The preferences cannot be opened ({}); this run's progress will not be kept", error.what());
   }
 }
 
@@ -97,7 +96,7 @@ void Preferences::write(bool sync) {
   } catch (const std::runtime_error& error) {
     const bool isNews = !std::exchange(failing_, true);
     lock.unlock();
-    if (isNews) logError("The preferences cannot be written ({}); play goes on", error.what());
+    if (isNews) logLine("The preferences cannot be written ({}); play goes on", error.what());
   }
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <variant>
 
+#include "base/Service.h"
+
 namespace brixo {
 
 class PreferenceFile;
@@ -61,6 +63,7 @@ private:
   bool changed_ = false;
   bool failing_ = false;
   std::unique_ptr<PreferenceFile> file_;
+  Provided<Preferences> provided_{*this};
 };
 
 /// The running game's preferences.

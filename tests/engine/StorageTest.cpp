@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "support/TraceRecorder.h"
+
+namespace brixo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// No file can grow while this lives.
+class FullDisk {
+public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit none{0, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+  rlimit before_{};
+};
+
+struct Storage : testing::Test {
+  TemporaryFolder temporary;
+  const fs::path& folder = temporary.path();
+  TraceRecorder traced;
+};
+
+TEST_F(Storage, PreferencesKeepTypesAndExactValuesAcrossRuns) {
+  const std::string odd("a\0\xFF'", 4);
+  {
+    Preferences first(folder);
+    first.setInt("int", INT32_MIN);
+    first.setFloat("float", 0.047f);
+    first.setText("text", odd);
+    first.setText("empty", "");
+    first.setInt("retyped", 1);
+    first.setInt("removed", 1);
+    first.commit();
+    first.setText("retyped", "1");
+    first.remove("removed");
+  }
+  const Preferences second(folder);
+  EXPECT_EQ(second.getInt("int"), INT32_MIN);
+  EXPECT_EQ(second.getFloat("float"), 0.047f);
+  EXPECT_EQ(second.getText("text"), odd);
+  EXPECT_EQ(second.getText("empty", "fallback"), "");
+  EXPECT_EQ(second.getText("retyped"), "1");
+  EXPECT_EQ(second.getInt("retyped", 5), 5);
+  EXPECT_EQ(second.getFloat("int", 2), 2);
+  EXPECT_FALSE(second.has("removed") || second.has("INT"));
+}
+
+TEST_F(Storage, OnlyChangesAreTraced) {
+  Preferences preferences;
+  preferences.setFloat("a", 0.5f);
+  preferences.setFloat("a", 0.5f);
+  preferences.remove("a");
+  preferences.remove("a");
+  EXPECT_THAT(traced.lines("pref"), ElementsAre("a=0.5", "a="));
+}
+
+constexpr int keysPerFrame = 40;
+
+/// Writes the frame's number under many keys, frame after frame, and reports the first commit through the pipe.
+[[noreturn]] void writeFramesForEver(const fs::path& folder, int pipe) {
+  Preferences preferences(folder);
+  for (int frame = preferences.getInt("frame") + 1, first = frame;; ++frame) {
+    preferences.setInt("frame", frame);
+    for (int key = 0; key < keysPerFrame; ++key) {
+      preferences.setText(std::to_string(key), std::to_string(frame) + std::string(500, ' '));
+    }
+    frame % 7 == 0 ? preferences.save() : preferences.commit();
+    if (frame == first) close(pipe);
+  }
+}
+
+void killWriterAfter(std::chrono::microseconds time, const fs::path& folder) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) writeFramesForEver(folder, ends[1]);
+  close(ends[1]);
+  EXPECT_EQ(read(ends[0], &ends[1], 1), 0);
+  close(ends[0]);
+  std::this_thread::sleep_for(time);
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
+}
+
+TEST_F(Storage, AKillInTheMiddleOfWritesLeavesOneWholeFrame) {
+  int lastFrame = 0;
+  for (int round = 0; round < 20; ++round) {
+    killWriterAfter(std::chrono::microseconds(round * 730), folder);
+    const Preferences preferences(folder);
+    const int frame = preferences.getInt("frame");
+    ASSERT_GT(frame, std::exchange(lastFrame, frame));
+    for (int key = 0; key < keysPerFrame; ++key) ASSERT_EQ(std::stoi(preferences.getText(std::to_string(key))), frame);
+  }
+}
+
+TEST_F(Storage, ADamagedStoreIsSetAsideAndTheGameStarts) {
+  Preferences(folder).setInt("gold", 1);
+  std::string scribbled = readFile(folder / "preferences.db").value();
+  scribbled.replace(4096, 100, 100, 'x');
+  int number = 0;
+  for (const std::string& damaged : {std::string(5000, 'x'), scribbled}) {
+    replaceFile(folder / "preferences.db", damaged);
+    EXPECT_FALSE(Preferences(folder).has("gold"));
+    EXPECT_EQ(readFile(folder / ("preferences.db.damaged-" + std::to_string(++number))), damaged);
+    Preferences(folder).setInt("gold", 2);
+    EXPECT_EQ(Preferences(folder).getInt("gold"), 2);
+  }
+  EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+}
+
+TEST_F(Storage, AFullDiskIsLoggedOnceAndLosesNothing) {
+  replaceFile(folder / "sub/file", "old");
+  {
+    Preferences preferences(folder);
+    const FullDisk full;
+    for (const char* key : {"a", "b"}) {
+      preferences.setInt(key, 1);
+      preferences.commit();
+    }
+    EXPECT_THROW(replaceFile(folder / "sub/file", "new"), std::system_error);
+  }
+  EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("cannot be written")));
+  EXPECT_EQ(Preferences(folder).getInt("a"), 1);
+  EXPECT_EQ(readFile(folder / "sub/file"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "sub"), {}), 1);
+}
+
+TEST_F(Storage, OneCopyOfTheGameHoldsAFolderAtATime) {
+  {
+    const DataFolder first(folder / "data");
+    EXPECT_THROW(DataFolder(folder / "data"), DataFolderInUse);
+  }
+  EXPECT_NO_THROW(DataFolder(folder / "data"));
+}
+
+} // namespace
+} // namespace brixo
