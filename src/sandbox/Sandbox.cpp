@@ -3,10 +3,10 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "engine/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/WallClock.h"
-#include "platform/JavaMessages.h"
 
 namespace brixo {
 
@@ -60,8 +60,10 @@ void Sandbox::callBack(double seconds, JavaRef proxy, std::string method, JavaAr
   laterOnPluginThread(seconds, [=] { proxy->invoke(method, arguments); });
 }
 
-void Sandbox::sendMessage(double seconds, std::string nodeName, std::string method, std::string text) {
-  later(seconds, [=] { deliverMessage(nodeName, method, text); });
+void Sandbox::sendMessage(double seconds, std::string nodeName, std::string method, std::optional<std::string> text) {
+  later(seconds, [=] {
+    if (!scene().sendMessage(nodeName, method, text)) logLine("Nobody receives the message {} to {}", method, nodeName);
+  });
 }
 
 int64_t Sandbox::serverMillis() const {

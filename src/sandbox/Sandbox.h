@@ -53,7 +53,7 @@ public:
   /// Calls a method of a proxy later, on the plugin's thread.
   void callBack(double seconds, JavaRef proxy, std::string method, JavaArguments arguments = {});
   /// Sends a message to a node by name later.
-  void sendMessage(double seconds, std::string nodeName, std::string method, std::string text = "");
+  void sendMessage(double seconds, std::string nodeName, std::string method, std::optional<std::string> text = {});
   /// Ends the callbacks for good. Call it before the scene is torn down.
   void stop() { pluginThread_.stop(); }
 
