@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <list>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace brixo {

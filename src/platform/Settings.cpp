@@ -10,11 +10,21 @@
 #include "engine/content/ContentFiles.h"
 
 namespace brixo {
+namespace {
+
+JsonValue readSettings(const std::string& fileName) {
+  try {
+    return JsonValue::parse(contentFiles().read(fileName));
+  } catch (const JsonError& error) {
+    throw ContentError(fmt::format("{}: {}", fileName, error.what()));
+  }
+}
+
+} // namespace
 
 Settings::Settings(std::string fileName, JsonValue root) : fileName_(std::move(fileName)), root_(std::move(root)) {}
 
-Settings::Settings(const std::string& fileName)
-    : Settings(fileName, JsonValue(service<ContentFiles>().json(fileName))) {}
+Settings::Settings(const std::string& fileName) : Settings(fileName, readSettings(fileName)) {}
 
 JsonValue Settings::operator[](std::string_view path) const {
   if (auto value = find(path)) return *value;
