@@ -4,7 +4,7 @@
 
 namespace brixo {
 
-Engine::Engine(const Options& options) : files_(options.contentFolders) {}
+Engine::Engine(const Options& options) : dataFolder_(options.dataFolder), files_(options.contentFolders) {}
 
 Engine::~Engine() {
   scene_.clear();
@@ -20,6 +20,7 @@ void Engine::frame(float seconds) {
 
   runGuarded([this] { sceneLoader_.update(); });
   runGuarded([this] { onFrameBegin.raise(); });
+  http_.deliver();
   dispatcher_.runPosted();
 
   scene_.update();
@@ -31,13 +32,14 @@ void Engine::frame(float seconds) {
 
   scheduler_.resumeAtEndOfFrame();
   scene_.removeDestroyed();
+  preferences_.commit();
 }
 
 void Engine::setPaused(bool paused) {
   if (std::exchange(paused_, paused) == paused) return;
   if (paused) setFocused(false);
   scene_.notifyPause(paused);
-  if (!paused) setFocused(true);
+  paused ? preferences_.save() : setFocused(true);
 }
 
 void Engine::setFocused(bool focused) {
@@ -48,6 +50,7 @@ void Engine::quit() {
   setPaused(true);
   scene_.notifyQuit();
   scene_.clear();
+  preferences_.save();
 }
 
 } // namespace brixo

@@ -8,8 +8,11 @@
 #include "engine/content/Content.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/WallClock.h"
@@ -28,6 +31,7 @@ public:
     std::filesystem::path dataFolder;
   };
 
+  /// Throws DataFolderInUse while another copy of the game runs on the data folder.
   explicit Engine(const Options& options);
   Engine(const Engine&) = delete;
   ~Engine();
@@ -50,6 +54,9 @@ private:
   Provided<Engine> provided_{*this};
   bool paused_ = false, focused_ = true, quitRequested_ = false;
 
+  DataFolder dataFolder_;
+  Preferences preferences_{dataFolder_.path()};
+  Http http_;
   ContentFiles files_;
   FrameClock frameClock_;
   WallClock wallClock_;

@@ -8,6 +8,7 @@
 #include "base/Service.h"
 #include "base/Text.h"
 #include "engine/content/ContentFiles.h"
+#include "engine/content/Register.h"
 
 namespace brixo {
 namespace {
@@ -21,6 +22,8 @@ JsonValue readSettings(const std::string& fileName) {
 }
 
 } // namespace
+
+REGISTER_CONTENT("settings.json", "", [](std::string_view) { readSettings("settings.json"); });
 
 Settings::Settings(std::string fileName, JsonValue root) : fileName_(std::move(fileName)), root_(std::move(root)) {}
 

@@ -3,12 +3,15 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "engine/Engine.h"
+#include "engine/content/Register.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/WallClock.h"
 
 namespace brixo {
+
+REGISTER_CONTENT("sandbox.json", "", [](std::string_view) { Settings("sandbox.json"); });
 
 // The seed is turned over, or the sandbox would draw the very numbers that the game draws.
 Sandbox::Sandbox(Engine& engine, SandboxOptions options)

@@ -69,7 +69,8 @@ struct SandboxTest : testing::Test {
   const HttpRequest echoRequest = HttpRequest::post("http://echo.sandbox.test/hi?name=a%20b", "!");
   TraceRecorder traced;
   TemporaryFolder folder;
-  Engine engine{{.contentFolders = {ContentFiles::shippedFolder()}, .dataFolder = folder.path()}};
+  Engine engine{{.contentFolders = {std::filesystem::canonical("/proc/self/exe").parent_path() / "content"},
+                 .dataFolder = folder.path()}};
   std::optional<Sandbox> sandbox;
 };
 
