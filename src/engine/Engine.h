@@ -9,6 +9,7 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/net/Http.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
@@ -64,6 +65,7 @@ private:
   Provided<Display> providedDisplay_{display_};
   Input input_;
   Provided<Input> providedInput_{input_};
+  Renderer renderer_;
 
   Scheduler scheduler_;
   Dispatcher dispatcher_;

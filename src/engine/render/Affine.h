@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "base/Vector.h"
+#include "engine/scene/Placement.h"
 
 namespace brixo {
 
@@ -18,9 +18,12 @@ struct Affine {
   static Affine scaled(Vec2 scale) { return {{scale.x, 0}, {0, scale.y}}; }
   static Affine scaled(float scale) { return scaled(Vec2{scale, scale}); }
 
+  /// A node's placement seen along z: a turn about x or y foreshortens, and half a turn mirrors.
+  static Affine flattened(const Placement& space) { return {space.xAxis.xy(), space.yAxis.xy(), space.origin.xy()}; }
+
   /// Scales, turns counter-clockwise, then moves.
   static Affine placed(Vec2 position, float degrees, Vec2 scale = {1, 1}) {
-    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float radians = toRadians(degrees);
     const float cosine = degrees == 0 ? 1 : std::cos(radians);
     const float sine = degrees == 0 ? 0 : std::sin(radians);
     return {{cosine * scale.x, sine * scale.x}, {-sine * scale.y, cosine * scale.y}, position};
@@ -52,6 +55,8 @@ struct Affine {
     back.origin = back.applyToDirection({-origin.x, -origin.y});
     return back;
   }
+
+  bool mirrors() const { return xAxis.x * yAxis.y < xAxis.y * yAxis.x; }
 
   /// How long a unit of each axis has become.
   Vec2 stretch() const {

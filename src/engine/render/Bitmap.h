@@ -14,8 +14,19 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
+/// Whole pixels, from the top left.
+struct PixelArea {
+  int x = 0, y = 0, width = 0, height = 0;
+
+  PixelArea grown(int margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+  bool operator==(const PixelArea&) const = default;
+};
+
 /// Pixels in memory, row after row from the top.
 struct Bitmap {
+  /// What lies outside: nothing, or the nearest pixel again.
+  enum class Beyond { Clear, Edge };
+
   int width = 0;
   int height = 0;
   std::vector<Pixel> pixels;
@@ -37,8 +48,10 @@ struct Bitmap {
   /// Multiplies the colours by their alpha, after which they can be filtered without dark fringes.
   void premultiply();
   Bitmap halved() const;
-  /// A copy with its outermost pixels repeated once on every side.
-  Bitmap framed() const;
+  /// A copy of `area`, which may reach beyond the bitmap.
+  Bitmap cut(const PixelArea& area, Beyond beyond = Beyond::Clear) const;
+  /// The smallest area that holds all that is not transparent.
+  PixelArea inked() const;
 };
 
 } // namespace brixo

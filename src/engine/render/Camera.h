@@ -17,7 +17,7 @@ public:
   /// Half the height of the view, in world units.
   float size = 19.2f;
   /// A transparent one leaves what lower cameras drew.
-  Color background{0x23 / 255.f, 0x20 / 255.f, 0x3a / 255.f, 1};
+  Color background = palette::ink;
   /// Cameras draw from the lowest depth up.
   int depth = 0;
   /// The layers it sees; none listed means all.

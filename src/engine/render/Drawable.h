@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/Fields.h"
 #include "base/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -16,6 +17,8 @@ public:
   int order = 0;
   /// Off: not drawn, while its hooks and its node's children go on.
   bool visible = true;
+
+  static constexpr auto fields() { return Fields{FIELD(order), FIELD(visible)}; }
 
   /// The painter is in the node's own space, and is put back afterwards.
   virtual void draw(Painter& painter) = 0;

@@ -14,6 +14,7 @@ class Atlas;
 class Batch;
 class TextLayout;
 struct Patch;
+struct Pixel;
 struct TextStyle;
 
 /// Draws tinted pictures and text, later over earlier. It starts out in the screen's pixels, with y up from the
@@ -85,12 +86,15 @@ public:
   void drawText(std::string_view text, const TextStyle& style, const Rect& box = {});
 
 private:
-  Patch patchFor(const Picture& picture, Vec2 wholeSize);
+  const Patch& patchFor(const Picture& picture, Vec2 wholeSize);
   void drawLetters(const TextLayout& text, Color color, float outline, float drop);
-  void addQuad(const Patch& patch, const Rect& part, const Rect& area, Color color);
+  void addPart(const Patch& patch, const Rect& part, const Rect& area, Color color);
+  void addQuad(const Patch& patch, const Rect& area, const Rect& texels, Color color);
+  Pixel shade(Color color) const;
 
   Batch& batch_;
   Atlas& atlas_;
+  Vec2 screenSize_;
   State state_;
 };
 

@@ -60,6 +60,8 @@ public:
   std::uint32_t id() const;
   /// For the atlas: whether it gains detail when it is rasterised above its own size.
   bool isVector() const;
+  /// For the atlas: whether it must stay solid up to its edges, as tiles and stretched pictures must.
+  bool hasHardEdges() const;
   /// For the atlas: its premultiplied pixels at `scale` times its size (a bitmap: at least that, up to its own size).
   Bitmap rasterise(float scale) const;
 
@@ -68,6 +70,7 @@ private:
 
   explicit Picture(Source source);
   const Source& source() const;
+  Bitmap drawSvg(float scale) const;
 
   std::shared_ptr<const Source> source_;
 };

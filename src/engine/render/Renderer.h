@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "base/Event.h"
+#include "base/Service.h"
 #include "engine/render/Bitmap.h"
 
 namespace brixo {
@@ -21,8 +23,9 @@ public:
   /// Called after the cameras, with a painter in screen pixels. The canvases draw here.
   Event<Painter&> overlays;
 
-  /// Frames go to this window, which must outlive the renderer. Without one they are drawn off screen.
-  void showIn(Window& window);
+  /// From now on frames go to a window on the desktop, which lives as long as the renderer; until then they are drawn
+  /// off screen. Throws if it cannot open.
+  Window& openWindow(const std::string& title);
 
   /// Draws the scene as it stands and shows it.
   void draw();
@@ -33,8 +36,9 @@ public:
 
   /// Of the last frame drawn.
   int drawCalls() const;
-  /// The triangles of the last frame, for benchmarks.
+  /// The triangles of the last frame and where they went, for benchmarks.
   const Batch& batch();
+  Window& window();
 
 private:
   struct Device;
@@ -42,8 +46,10 @@ private:
   Device& device();
   void paintFrame();
 
-  Window* window_ = nullptr;
+  Provided<Renderer> provided_{*this};
   std::unique_ptr<Device> device_;
 };
+
+inline Renderer& renderer() { return service<Renderer>(); }
 
 } // namespace brixo

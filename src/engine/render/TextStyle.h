@@ -8,12 +8,16 @@ namespace brixo {
 enum class TextAlign { Left, Center, Right };
 enum class TextAnchor { Top, Middle, Bottom };
 
+/// The share of the spare room that goes before the text.
+constexpr float leadingShare(TextAlign align) { return static_cast<float>(align) / 2; }
+constexpr float leadingShare(TextAnchor anchor) { return static_cast<float>(anchor) / 2; }
+
 /// How a text is lettered. The defaults are the game's look: white, with a dark outline that drops a little.
 struct TextStyle {
   /// The height of the em, in the units of the space the text is drawn in.
   float size = 48;
   Color color{1, 1, 1, 1};
-  Color outlineColor{0x23 / 255.f, 0x20 / 255.f, 0x3a / 255.f, 1};
+  Color outlineColor = palette::ink;
   /// The outline's thickness, as a share of the size; 0 gives plain letters without a drop.
   float outline = 0.1f;
   /// How much further down the outline reaches, as a share of the size.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Vector.h"
+#include "engine/render/Bitmap.h"
 
 union SDL_Event;
 struct SDL_Renderer;
@@ -39,10 +40,11 @@ public:
   void pace();
 
   /// The largest picture between 9:21 and 3:4 that a window of this size holds, centred.
-  static Rect pictureIn(int width, int height);
+  static PixelArea pictureIn(int width, int height);
 
+  bool isOffScreen() const { return offScreen_; }
   /// For the renderer: where the picture lies, in the window's pixels from its top left.
-  const Rect& picture() const { return picture_; }
+  const PixelArea& picture() const { return picture_; }
   SDL_Renderer* target() const { return target_; }
   void present();
 
@@ -50,13 +52,14 @@ private:
   void close();
   void fitPicture();
   void feed(const SDL_Event& event, Input& input) const;
+  void feedButton(Vec2 point, bool isDown, Input& input) const;
   void notice(int windowEvent, Input& input, std::vector<Change>& changes);
   Vec2 toDisplay(int x, int y) const;
 
   Display& display_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* target_ = nullptr;
-  Rect picture_;
+  PixelArea picture_;
   bool offScreen_;
   bool minimised_ = false;
   bool synced_ = false;

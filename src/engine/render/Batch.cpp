@@ -1,0 +1,72 @@
+#include "engine/render/Batch.h"
+
+#include <SDL.h>
+
+#include "engine/render/Texture.h"
+
+namespace brixo {
+namespace {
+
+void useColor(SDL_Renderer* target, Pixel color) { SDL_SetRenderDrawColor(target, color.r, color.g, color.b, 255); }
+
+void fillAround(SDL_Renderer* target, const PixelArea& picture) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(target, &width, &height);
+  const int right = picture.x + picture.width, bottom = picture.y + picture.height;
+  const SDL_Rect bars[] = {{0, 0, picture.x, height},
+                           {right, 0, width - right, height},
+                           {0, 0, width, picture.y},
+                           {0, bottom, width, height - bottom}};
+  for (const SDL_Rect& bar : bars) {
+    if (!SDL_RectEmpty(&bar)) SDL_RenderFillRect(target, &bar);
+  }
+}
+
+} // namespace
+
+void Batch::restart(Pixel background) {
+  background_ = background;
+  vertices_.clear();
+  indices_.clear();
+  runs_.clear();
+}
+
+void Batch::addQuad(const Material& material, const std::array<Vertex, 4>& corners) {
+  add(material, corners, std::array{0, 1, 2, 0, 2, 3});
+}
+
+void Batch::addTriangle(const Material& material, const std::array<Vertex, 3>& corners) {
+  add(material, corners, std::array{0, 1, 2});
+}
+
+void Batch::add(const Material& material, std::span<const Vertex> corners, std::span<const int> order) {
+  if (runs_.empty() || runs_.back().material != material)
+    runs_.push_back({material, vertices_.size(), indices_.size()});
+  Run& run = runs_.back();
+  for (const int corner : order) indices_.push_back(run.vertexCount + corner);
+  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+  run.vertexCount += static_cast<int>(corners.size());
+  run.indexCount += static_cast<int>(order.size());
+}
+
+void Batch::submit(SDL_Renderer* target, const PixelArea& picture, Pixel surround) const {
+  SDL_RenderSetViewport(target, nullptr);
+  SDL_RenderSetClipRect(target, nullptr);
+  SDL_SetRenderDrawBlendMode(target, premultipliedBlending());
+  useColor(target, background_);
+  SDL_RenderClear(target);
+  useColor(target, surround);
+  fillAround(target, picture);
+
+  const SDL_Rect viewport = toSdl(picture);
+  SDL_RenderSetViewport(target, &viewport);
+  static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+  for (const Run& run : runs_) {
+    const SDL_Rect clip = toSdl(run.material.clip);
+    SDL_RenderSetClipRect(target, clip.w == picture.width && clip.h == picture.height ? nullptr : &clip);
+    SDL_RenderGeometry(target, run.material.texture, reinterpret_cast<const SDL_Vertex*>(&vertices_[run.firstVertex]),
+                       run.vertexCount, &indices_[run.firstIndex], run.indexCount);
+  }
+}
+
+} // namespace brixo

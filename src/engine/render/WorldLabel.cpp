@@ -1,0 +1,28 @@
+#include "engine/render/WorldLabel.h"
+
+#include "engine/content/Register.h"
+#include "engine/render/Painter.h"
+
+namespace brixo {
+
+REGISTER_COMPONENT(WorldLabel);
+
+// Generous, so that a label out of view is dropped without being laid out.
+std::optional<Rect> WorldLabel::localBounds() const {
+  const float reach = size * 1.2f * static_cast<float>(text.size() + 1);
+  return Rect{-reach, -reach, 2 * reach, 2 * reach};
+}
+
+void WorldLabel::draw(Painter& painter) {
+  if (painter.toScreen().mirrors()) painter.transform(Affine::scaled(Vec2{-1, 1}));
+  const TextStyle style{.size = size,
+                        .color = color,
+                        .outlineColor = outlineColor,
+                        .outline = outline,
+                        .align = align,
+                        .anchor = anchor,
+                        .shrink = maxWidth > 0};
+  painter.drawText(text, style, {-maxWidth * leadingShare(align), 0, maxWidth, 0});
+}
+
+} // namespace brixo
