@@ -1,6 +1,8 @@
 #include "engine/net/Http.h"
 
 #include <gmock/gmock.h>
+#include <openssl/ec.h>
+#include <openssl/x509.h>
 
 #include <latch>
 
@@ -78,6 +80,23 @@ TEST_F(HttpTest, RefusesOtherProtocolsEndlessRedirectsAndHugeReplies) {
     EXPECT_EQ(response.status, 0) << request.url;
     EXPECT_NE(response.error, "") << request.url;
   }
+}
+
+TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
+  const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
+  X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate.get()), "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), X509_get_subject_name(certificate.get()));
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+  OnLoopback<httplib::SSLServer> impostor(certificate.get(), key.get());
+  impostor.start();
+
+  const std::string address = text::replaceAll(impostor.url("/"), "http:", "https:");
+  EXPECT_THAT(fetch(HttpRequest::get(address)).error, testing::HasSubstr("certificate"));
 }
 
 TEST_F(HttpTest, TimesOut) {

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/Engine.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -111,6 +112,19 @@ TEST_F(Storage, AKillInTheMiddleOfWritesLeavesOneWholeFrame) {
     ASSERT_GT(frame, std::exchange(lastFrame, frame));
     for (int key = 0; key < keysPerFrame; ++key) ASSERT_EQ(std::stoi(preferences.getText(std::to_string(key))), frame);
   }
+}
+
+TEST_F(Storage, TheEngineCommitsAtTheEndOfEachFrame) {
+  const auto dieInTheThirdFrame = [&] {
+    Engine engine({.dataFolder = folder});
+    const Subscription writer = engine.onFrameBegin.subscribe([] {
+      prefs().setInt("frame", prefs().getInt("frame") + 1);
+      if (prefs().getInt("frame") == 3) raise(SIGKILL);
+    });
+    for (;;) engine.frame(0.1f);
+  };
+  EXPECT_EXIT(dieInTheThirdFrame(), testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(Preferences(folder).getInt("frame"), 2);
 }
 
 TEST_F(Storage, ADamagedStoreIsSetAsideAndTheGameStarts) {

@@ -8,15 +8,17 @@
 namespace brixo {
 
 /// A real HTTP server on a free port of this machine. Add the routes, then call start.
-class LoopbackServer : public httplib::Server {
+template <class Server>
+class OnLoopback : public Server {
 public:
-  ~LoopbackServer() override { stop(); }
+  using Server::Server;
+  ~OnLoopback() override { this->stop(); }
 
   void start() {
-    set_keep_alive_max_count(1); // An idle connection would hold up the server's end.
-    port_ = bind_to_any_port("127.0.0.1");
-    thread_ = std::jthread([this] { listen_after_bind(); });
-    while (!is_running()) std::this_thread::yield();
+    this->set_keep_alive_max_count(1); // An idle connection would hold up the server's end.
+    port_ = this->bind_to_any_port("127.0.0.1");
+    thread_ = std::jthread([this] { this->listen_after_bind(); });
+    while (!this->is_running()) std::this_thread::yield();
   }
 
   std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
@@ -25,5 +27,7 @@ private:
   int port_ = 0;
   std::jthread thread_;
 };
+
+using LoopbackServer = OnLoopback<httplib::Server>;
 
 } // namespace brixo
