@@ -17,6 +17,7 @@ void Engine::frame(float seconds) {
   if (paused_) return;
   frameClock_.advance(seconds);
   input_.beginFrame();
+  runGuarded([this] { ui_.handle(input_); });
 
   runGuarded([this] { sceneLoader_.update(); });
   runGuarded([this] { onFrameBegin.raise(); });
@@ -29,6 +30,7 @@ void Engine::frame(float seconds) {
   tweens_.update();
 
   scene_.lateUpdate();
+  runGuarded([this] { ui_.layOut(); });
 
   scheduler_.resumeAtEndOfFrame();
   scene_.removeDestroyed();

@@ -18,6 +18,7 @@
 #include "engine/time/Scheduler.h"
 #include "engine/time/WallClock.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Ui.h"
 #include "engine/window/Display.h"
 #include "engine/window/Input.h"
 
@@ -70,6 +71,7 @@ private:
   Scheduler scheduler_;
   Dispatcher dispatcher_;
   Tweens tweens_;
+  Ui ui_{renderer_};
 
   Content content_;
   SceneLoader sceneLoader_;

@@ -4,6 +4,7 @@
 
 #include "base/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Margins.h"
 
 namespace brixo {
@@ -42,6 +43,7 @@ public:
   /// Where the node stands, from its anchor.
   Vec2 position() const;
   void setPosition(Vec2 position);
+  Tween slideTo(Vec2 position, float seconds);
 
   /// Changes `size` so that the rectangle measures `wanted` along each axis on which the anchor is a point.
   void fit(Vec2 wanted);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/Widget.h"
 
 namespace brixo {
@@ -14,6 +15,8 @@ public:
   bool touchable = true;
 
   static constexpr auto fields() { return Fields{FIELD(alpha), FIELD(usable), FIELD(touchable)}; }
+
+  Tween fadeTo(float target, float seconds) { return tween::member(this, alpha, target, seconds); }
 
   void affect(Surroundings& around) const override;
 };

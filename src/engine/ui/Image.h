@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Picture.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Widget.h"
 
 namespace brixo {
@@ -24,6 +25,8 @@ public:
   static constexpr auto fields() {
     return Fields{FIELD(picture), FIELD(color), FIELD(fit), FIELD(detail), FIELD(fill), FIELD(sweep)};
   }
+
+  Tween fadeTo(float alpha, float seconds) { return tween::member(this, color.a, alpha, seconds); }
 
   void draw(Painter& painter, const Rect& area) override;
 

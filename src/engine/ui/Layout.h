@@ -27,9 +27,12 @@ public:
   bool spread = false;
   /// Makes its own box as long as the children need.
   bool fit = false;
+  /// A box that its own stretches with, and which `fit` resizes in its place.
+  Ref<Box> frame;
 
   static constexpr auto fields() {
-    return Fields{FIELD(flow), FIELD(columns), FIELD(spacing), FIELD(padding), FIELD(align), FIELD(spread), FIELD(fit)};
+    return Fields{FIELD(flow),  FIELD(columns), FIELD(spacing), FIELD(padding),
+                  FIELD(align), FIELD(spread),  FIELD(fit),     FIELD(frame)};
   }
 
   /// Places the children now, without waiting for the end of the frame.

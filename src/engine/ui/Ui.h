@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Event.h"
 #include "base/Service.h"
 #include "base/Vector.h"
 #include "engine/scene/Ref.h"
@@ -13,17 +14,19 @@ namespace brixo {
 class Button;
 class Canvas;
 class Input;
+class Renderer;
 
 /// Lays out and draws the canvases, and hands them the pointer. Points are the screen's pixels, with y up.
 class Ui {
 public:
+  explicit Ui(Renderer& renderer);
+
   /// Puts a canvas in front of the others of its order.
   void add(Canvas& canvas);
 
   void handle(const Input& input);
   /// Measures and places everything that is shown. The engine does so at the end of every frame.
   void layOut();
-  void draw(Painter& painter) const;
 
   /// What takes a press at `point`; absent where the press would only reach the world.
   Ref<Widget> widgetAt(Vec2 point) const;
@@ -43,6 +46,7 @@ private:
   static void collect(Node& node, Surroundings around, std::vector<Placed>& placed);
   static const Placed* frontmost(const std::vector<Placed>& placed, Vec2 point);
 
+  void draw(Painter& painter) const;
   void press(Vec2 point);
   void tellOthersOfPress(Ref<Widget> target) const;
   void drag(Vec2 point, Vec2 pressPoint);
@@ -50,6 +54,7 @@ private:
   void turnWheel(Vec2 point, float steps);
 
   Provided<Ui> provided_{*this};
+  Subscription drawing_;
   std::vector<Ref<Canvas>> canvases_;
   Ref<Widget> held_;
 };
