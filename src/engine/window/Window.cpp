@@ -11,6 +11,11 @@
 #include "engine/window/Display.h"
 #include "engine/window/Input.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once it is unloaded, what its globals point to would be reported as our leaks.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace brixo {
 namespace {
 
@@ -41,6 +46,11 @@ void startVideo(bool offScreen) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+  }
+  // SDL falls back on drawing off screen, where the game would run on unseen.
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("cannot open a window: there is no desktop");
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
