@@ -1,0 +1,38 @@
+#include "playtest/Autoplayer.h"
+
+#include "playtest/Errors.h"
+
+namespace brixo::playtest {
+namespace {
+
+std::vector<Autoplayer::Factory>& factories() {
+  static std::vector<Autoplayer::Factory> all;
+  return all;
+}
+
+std::unique_ptr<Autoplayer> playerForScreen() {
+  for (const auto factory : factories()) {
+    if (auto player = factory()) return player;
+  }
+  throw Failure("no arena match or tower level is on screen");
+}
+
+} // namespace
+
+bool Autoplayer::add(Factory factory) {
+  factories().push_back(factory);
+  return true;
+}
+
+void Autoplayer::play(Session& session, float seconds) {
+  const auto player = playerForScreen();
+  for (const double end = session.time() + seconds; session.time() < end && !session.hasQuit() && !player->isDone();) {
+    player->act(session);
+    session.frame();
+  }
+  if (!session.pointer().pointerHeld()) return;
+  session.pointer().release();
+  session.frame();
+}
+
+} // namespace brixo::playtest
