@@ -21,9 +21,8 @@ void follow(Window::Change change) {
 
 } // namespace
 
-void playOnDesktop(App& app, const char* firstScene) {
-  Window window(service<Display>(), {.title = "Brixo"});
-  service<Renderer>().showIn(window);
+void playOnDesktop(App& app, std::string_view firstScene) {
+  Window& window = renderer().openWindow("Brixo");
   app.start(firstScene);
 
   auto lastFrame = std::chrono::steady_clock::now();
@@ -31,7 +30,7 @@ void playOnDesktop(App& app, const char* firstScene) {
     for (const Window::Change change : window.poll(service<Input>())) follow(change);
     const auto now = std::chrono::steady_clock::now();
     engine().frame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
-    if (!engine().isPaused()) service<Renderer>().draw();
+    if (!engine().isPaused()) renderer().draw();
     window.pace();
   }
   app.quit();

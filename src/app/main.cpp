@@ -29,7 +29,7 @@ int main(int count, char** words) {
   try {
     if (options.dataFolder.empty()) options.dataFolder = DataFolder::usualPath();
     App app(options);
-    playOnDesktop(app, scene.c_str());
+    playOnDesktop(app, scene);
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "brixo: {}\n", error.what());

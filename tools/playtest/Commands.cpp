@@ -156,7 +156,7 @@ Step until(Words& words) {
 }
 
 Step shot(Words& words) {
-  return [file = words.take("FILE")](Session&) { service<Renderer>().screenshot(file); };
+  return [file = words.take("FILE")](Session&) { renderer().screenshot(file); };
 }
 
 /// A command without arguments.

@@ -51,9 +51,9 @@ void Session::frame() {
   const auto began = std::chrono::steady_clock::now();
   engine().frame(1.f / framesPerSecond);
   if (engine().isPaused()) return;
-  if (drawsEveryFrame_) service<Renderer>().draw();
+  if (drawsEveryFrame_) renderer().draw();
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
-  stats_.add(took.count(), drawsEveryFrame_ ? service<Renderer>().drawCalls() : 0);
+  stats_.add(took.count(), drawsEveryFrame_ ? renderer().drawCalls() : 0);
   if (engine().isQuitRequested()) quit();
 }
 
