@@ -27,7 +27,9 @@ void Engine::frame(float seconds) {
   scene_.update();
   scheduler_.resumeDue();
 
+  stage_.update();
   tweens_.update();
+  physics_.update();
 
   scene_.lateUpdate();
   runGuarded([this] { ui_.layOut(); });
@@ -40,6 +42,7 @@ void Engine::frame(float seconds) {
 void Engine::setPaused(bool paused) {
   if (std::exchange(paused_, paused) == paused) return;
   if (paused) setFocused(false);
+  audio_.setPaused(paused);
   scene_.notifyPause(paused);
   paused ? preferences_.save() : setFocused(true);
 }

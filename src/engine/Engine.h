@@ -5,10 +5,13 @@
 
 #include "base/Event.h"
 #include "base/Service.h"
+#include "engine/animation/Stage.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/Scene.h"
@@ -70,8 +73,11 @@ private:
 
   Scheduler scheduler_;
   Dispatcher dispatcher_;
+  Stage stage_;
   Tweens tweens_;
   Ui ui_{renderer_};
+  Physics physics_;
+  Audio audio_;
 
   Content content_;
   SceneLoader sceneLoader_;

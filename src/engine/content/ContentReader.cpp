@@ -94,6 +94,12 @@ std::vector<std::pair<std::string_view, ContentReader>> ContentReader::members()
   return all;
 }
 
+void ContentReader::allowOnly(std::initializer_list<std::string_view> names) const {
+  for (const auto& [name, member] : members()) {
+    if (std::ranges::find(names, name) == names.end()) member.fail("unknown field");
+  }
+}
+
 void ContentReader::fail(std::string_view problem) const {
   std::string way = wayTo(value_, document_->root).value_or("");
   if (way.starts_with('.')) way.erase(0, 1);

@@ -66,6 +66,8 @@ public:
   std::vector<std::pair<std::string_view, ContentReader>> members() const;
   const Json& json() const { return *value_; }
 
+  /// For an object that is read member by member: any other member is an error.
+  void allowOnly(std::initializer_list<std::string_view> names) const;
   [[noreturn]] void fail(std::string_view problem) const;
   /// Runs `load`; an exception from it is thrown again with this place in front.
   auto blame(auto&& load) const {

@@ -91,6 +91,7 @@ void NodeBuilder::readFields() {
   for (const Unread& unread : unread_) {
     for (const auto& [name, value] : unread.fields.members()) readField(unread, name, value);
   }
+  for (const Unread& unread : unread_) unread.fields.blame([&] { unread.component->checkFields(); });
   unread_.clear();
 }
 

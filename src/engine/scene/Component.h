@@ -35,6 +35,9 @@ public:
   /// Calls back after so much game time, also while the node is hidden, unless it is destroyed first.
   Task after(float seconds, std::function<void()> callback);
 
+  /// Throws when the fields that a content file gave it do not fit one another. The loader calls it.
+  virtual void checkFields() const {}
+
 protected:
   /// Once, when its node is first shown. Everything shown with it is created before any of it is enabled.
   virtual void onCreate() {}
