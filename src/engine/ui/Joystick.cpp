@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/content/Register.h"
-#include "engine/ui/Box.h"
 
 namespace brixo {
 

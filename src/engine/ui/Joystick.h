@@ -1,11 +1,10 @@
 #pragma once
 
 #include "base/Event.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Widget.h"
 
 namespace brixo {
-
-class Box;
 
 /// A floating stick. A press anywhere on its node's rectangle brings the base there, and the knob follows the finger.
 class Joystick : public Widget {
