@@ -23,6 +23,7 @@ void follow(Window::Change change) {
 
 void playOnDesktop(App& app, std::string_view firstScene) {
   Window& window = renderer().openWindow("Brixo");
+  audio().openDevice();
   app.start(firstScene);
 
   auto lastFrame = std::chrono::steady_clock::now();

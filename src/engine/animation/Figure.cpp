@@ -24,19 +24,28 @@ void Figure::draw(Painter& painter) {
   static std::vector<Affine> placements;
   const Pose& now = pose();
   const std::vector<Rig::Part>& parts = rig->parts;
+  const Color team = legibleTint();
   rig->place(now, placements);
   for (size_t index : rig->backToFront) {
     const Rig::Look& look = looks_[index];
     const PartPose& part = now.parts[index];
     const Picture& picture = part.picture ? *part.picture : look.picture;
-    if (picture && part.alpha > 0)
-      painter.drawPlaced(picture, placements[parts[index].bone], colorOf(look, part.alpha));
+    if (!picture || part.alpha <= 0) continue;
+    Color shade = look.color * mix(Painter::untinted, team, look.tint) * color;
+    shade.a *= part.alpha;
+    painter.drawPlaced(picture, placements[parts[index].bone], shade);
   }
 }
 
-Color Figure::colorOf(const Rig::Look& look, float alpha) const {
-  const Color team{mix(1.f, tint.r, look.tint), mix(1.f, tint.g, look.tint), mix(1.f, tint.b, look.tint), alpha};
-  return look.color * team * color;
+Color Figure::legibleTint() const {
+  const float lift = std::max(rig->darkestTint - std::max({tint.r, tint.g, tint.b}), 0.f);
+  return {tint.r + lift, tint.g + lift, tint.b + lift, 1};
+}
+
+// Steps of the golden ratio spread any number of figures evenly, and leave the game's random numbers alone.
+float Figure::nextPhase() {
+  static float phase = 0;
+  return phase = std::fmod(phase + std::numbers::phi_v<float>, 1.f);
 }
 
 std::optional<Rect> Figure::localBounds() const {

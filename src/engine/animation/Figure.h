@@ -37,13 +37,15 @@ protected:
   void onCreate() override { wear(skins); }
   void onEnable() override { joinStage(); }
   void onDisable() override { leaveStage(); }
-  float loopPhase() const override { return stagger ? ownPhase() : 0; }
+  float loopPhase() const override { return stagger ? phase_ : 0; }
 
 private:
-  Color colorOf(const Rig::Look& look, float alpha) const;
+  static float nextPhase();
+  Color legibleTint() const;
 
   std::vector<std::string> skins;
   std::vector<Rig::Look> looks_;
+  float phase_ = nextPhase();
 };
 
 } // namespace brixo

@@ -1,8 +1,5 @@
 #include "engine/animation/Performer.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/animation/Stage.h"
 #include "engine/time/FrameClock.h"
 
@@ -54,10 +51,6 @@ const Pose& Performer::pose() const {
   shared.rest(rig->bones.size(), rig->partsAtRest);
   tracks_.apply(shared);
   return shared;
-}
-
-float Performer::ownPhase() const {
-  return static_cast<float>(std::fmod(static_cast<double>(seat_) * std::numbers::phi, 1.0));
 }
 
 Playback Performer::staggered(const Clip& played, Playback playback) const {

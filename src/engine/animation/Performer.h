@@ -57,8 +57,6 @@ protected:
   void checkClip() const;
   /// Worked out on each call, and valid until the next one of any performer.
   const Pose& pose() const;
-  /// A share that differs from one performer to the next, and is the same on every run.
-  float ownPhase() const;
 
   /// How far ahead a loop without events is posed.
   virtual float loopPhase() const { return 0; }

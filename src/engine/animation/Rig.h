@@ -52,6 +52,7 @@ struct Rig {
 
   std::string name;
   float pixelsPerUnit = 100;
+  float darkestTint = 0;      ///< A darker tint is brightened to this, as it would drown the outlines.
   std::optional<Rect> bounds; ///< Holds every pose in every skin.
   std::vector<Bone> bones;
   std::vector<Part> parts; ///< In the order of the files, so that an extension keeps the indices of its base.

@@ -101,13 +101,14 @@ void readSections(Rig& rig, const ContentReader& file) {
 
 void readFile(Rig& rig, std::string_view path, int depth) {
   const ContentReader file = ContentReader::open(fmt::format("rigs/{}.json", path));
-  file.allowOnly({"extends", "pixelsPerUnit", "bounds", "nodes", "bones", "parts", "skins", "clips"});
+  file.allowOnly({"extends", "pixelsPerUnit", "darkestTint", "bounds", "nodes", "bones", "parts", "skins", "clips"});
   if (const auto base = file.find("extends")) {
     if (depth == longestLineage) base->fail("the rig extends itself");
     base->blame([&] { readFile(rig, base->as<std::string>(), depth + 1); });
   }
   rig.pixelsPerUnit = file.valueOr("pixelsPerUnit", rig.pixelsPerUnit);
   if (rig.pixelsPerUnit <= 0) file["pixelsPerUnit"].fail("must be above 0");
+  rig.darkestTint = file.valueOr("darkestTint", rig.darkestTint);
   rig.bounds = file.valueOr("bounds", rig.bounds);
   for (const std::string& node : file.valueOr("nodes", std::vector<std::string>())) addNode(rig, node);
   readSections(rig, file);

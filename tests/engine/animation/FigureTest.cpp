@@ -11,7 +11,7 @@ namespace {
 using namespace testing;
 
 constexpr std::string_view armRig = R"({
-  "pixelsPerUnit": 10,
+  "pixelsPerUnit": 10, "darkestTint": 0.2,
   "bones": {"shoulder": {"at": [0, 10]}, "hand": {"parent": "shoulder", "at": [10, 0]}},
   "parts": {"fist": {"bone": "hand", "picture": "Shapes/Circle", "tint": 1}},
   "skins": {"Green": {"fist": {"color": "#00ff00", "tint": 0}}},
@@ -140,6 +140,8 @@ TEST_F(FigureTest, DrawsItsPartsInTheTintOrInTheirSkin) {
   };
   figure->tint = {1, 0, 0, 1};
   EXPECT_EQ(middle(), (Pixel{255, 0, 0, 255}));
+  figure->tint = {0, 0, 0, 1};
+  EXPECT_EQ(middle(), (Pixel{51, 51, 51, 255}));
   figure->wear({"Green"});
   EXPECT_EQ(middle(), (Pixel{0, 255, 0, 255}));
 }
