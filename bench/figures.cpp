@@ -12,7 +12,6 @@
 #include "base/Random.h"
 #include "engine/Engine.h"
 #include "engine/animation/Figure.h"
-#include "engine/content/ContentReader.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -43,7 +42,7 @@ void addFigure(const Rect& field) {
   node.hide();
   node.add<Wanderer>();
   Figure& figure = node.add<Figure>();
-  figure.rig = ContentReader::parse(R"("Kit/Figure")", "the benchmark").as<SharedRig>();
+  figure.rig = Rig::load("Kit/Figure");
   figure.tint = rng().pick(tints);
   node.show();
   figure.wear({rng().pick(skins)});
@@ -55,7 +54,7 @@ void buildCrowd() {
   Camera& camera = scene().createNode("Camera").add<Camera>();
   camera.size = 18;
   camera.background = palette::grass;
-  for (int i = 0; i < figureCount; ++i) addFigure(camera.view().grown(-2));
+  for (int i = 0; i < figureCount; ++i) addFigure(camera.view().grown(-3));
 }
 
 double millisecondsOf(auto work) {

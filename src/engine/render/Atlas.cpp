@@ -78,6 +78,7 @@ Atlas::Atlas(SDL_Renderer* target) : target_(target) {}
 Atlas::~Atlas() = default;
 
 void Atlas::beginFrame() {
+  recent_.fill({});
   if (++frame_ % 60 == 0) {
     std::erase_if(entries_, [&](const auto& known) { return frame_ - known.second.lastFrame > framesKept; });
   }
@@ -102,6 +103,14 @@ const Patch& Atlas::find(std::uint64_t key, auto rasterise) {
 }
 
 const Patch& Atlas::picture(const Picture& picture, float scale) {
+  const std::uint32_t id = picture.id();
+  Recent& recent = recent_[id % recent_.size()];
+  const bool serves = recent.id == id && std::abs(scale - recent.scale) <= 0.08f * scale;
+  if (!serves) recent = {id, scale, &findPicture(picture, scale)};
+  return *recent.patch;
+}
+
+const Patch& Atlas::findPicture(const Picture& picture, float scale) {
   const Vec2 size = picture.size();
   const float side = std::max(size.x, size.y);
   const float finest = picture.isVector() ? largestSide / side : std::min(largestSide / side, 1.f);

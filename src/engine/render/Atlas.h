@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -62,6 +63,14 @@ private:
     int lastFrame = 0;
   };
 
+  /// The last answer for a picture in this frame. A crowd asks for the same few again and again.
+  struct Recent {
+    std::uint32_t id = 0;
+    float scale = 0;
+    const Patch* patch = nullptr;
+  };
+
+  const Patch& findPicture(const Picture& picture, float scale);
   const Patch& find(std::uint64_t key, auto rasterise);
   static Entry rasterisePicture(const Picture& picture, float scale);
   static Entry rasteriseLetter(char32_t code, int emPixels, float outline, float drop);
@@ -69,6 +78,7 @@ private:
 
   SDL_Renderer* target_;
   std::unordered_map<std::uint64_t, Entry> entries_;
+  std::array<Recent, 256> recent_;
   std::vector<std::unique_ptr<Page>> pages_;
   size_t pagesNeeded_ = 1;
   bool restarted_ = true;

@@ -7,6 +7,14 @@
 namespace brixo {
 namespace {
 
+/// A rasteriser on the processor fills one run on its own threads while this one hands over the next.
+constexpr int longestRun = 4096;
+
+void startDrawing(SDL_Renderer* target) {
+  SDL_RenderFlush(target);
+  if (const auto flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))) flush();
+}
+
 void useColor(SDL_Renderer* target, Pixel color) { SDL_SetRenderDrawColor(target, color.r, color.g, color.b, 255); }
 
 void fillAround(SDL_Renderer* target, const PixelArea& picture) {
@@ -40,7 +48,7 @@ void Batch::addTriangle(const Material& material, const std::array<Vertex, 3>& c
 }
 
 void Batch::add(const Material& material, std::span<const Vertex> corners, std::span<const int> order) {
-  if (runs_.empty() || runs_.back().material != material)
+  if (runs_.empty() || runs_.back().material != material || runs_.back().vertexCount >= longestRun)
     runs_.push_back({material, vertices_.size(), indices_.size()});
   Run& run = runs_.back();
   for (const int corner : order) indices_.push_back(run.vertexCount + corner);
@@ -66,6 +74,7 @@ void Batch::submit(SDL_Renderer* target, const PixelArea& picture, Pixel surroun
     SDL_RenderSetClipRect(target, clip.w == picture.width && clip.h == picture.height ? nullptr : &clip);
     SDL_RenderGeometry(target, run.material.texture, reinterpret_cast<const SDL_Vertex*>(&vertices_[run.firstVertex]),
                        run.vertexCount, &indices_[run.firstIndex], run.indexCount);
+    if (run.vertexCount >= longestRun) startDrawing(target);
   }
 }
 
