@@ -1,0 +1,73 @@
+#include "sdk/analytics/RetryFile.h"
+
+#include <fcntl.h>
+
+#include "base/CivilTime.h"
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/OpenFile.h"
+#include "sdk/core/LoggedFailure.h"
+
+namespace brixo::Myapi {
+namespace {
+
+bool isGivenUp(const ObjectLog& record, int64_t nowMillis) {
+  return record.tryCount >= 4 && saturatingSubtract(nowMillis, record.logId) > 3 * millisPerDay;
+}
+
+} // namespace
+
+std::string ObjectLog::toString() const {
+  const std::string line = fmt::format("{0};s;{1};s;{2};s;{3}", logId, tryCount, url, jsonData);
+  return text::replaceAll(text::replaceAll(line, "\n", "\\n"), "\r", "\\r");
+}
+
+std::optional<ObjectLog> ObjectLog::fromData(std::string_view sdata) {
+  if (sdata.ends_with('\r')) sdata.remove_suffix(1);
+  const auto parts = text::split(sdata, ";s;", 4);
+  if (parts.size() != 4) return std::nullopt;
+  const auto logId = text::toLong(parts[0]);
+  const auto tryCount = text::toInt(parts[1]);
+  if (!logId || !tryCount) return std::nullopt;
+  return ObjectLog{.logId = *logId, .url = parts[2], .jsonData = parts[3], .tryCount = *tryCount};
+}
+
+RetryFile::RetryFile(std::filesystem::path path, int64_t nowMillis) : path_(std::move(path)) {
+  logFailureOf([&] { readLog(nowMillis); });
+}
+
+void RetryFile::readLog(int64_t nowMillis) {
+  const std::string content = readFile(path_).value_or("");
+  needsRewrite_ = !content.empty() && !content.ends_with('\n');
+  for (const std::string& line : text::split(content, "\n")) {
+    const auto record = ObjectLog::fromData(line);
+    if (record && !isGivenUp(*record, nowMillis)) listQueueLog.push_back(*record);
+  }
+}
+
+void RetryFile::saveLog(ObjectLog record) {
+  const std::string line = listQueueLog.emplace_back(std::move(record)).toString() + '\n';
+  if (needsRewrite_) return saveListLog();
+  needsRewrite_ = !logFailureOf([&] { OpenFile(path_, O_WRONLY | O_CREAT | O_APPEND).writeAndSync(line); });
+}
+
+const ObjectLog& RetryFile::tryHead() {
+  ObjectLog& head = listQueueLog.front();
+  head.tryCount = saturatingAdd(head.tryCount, 1);
+  saveListLog();
+  return head;
+}
+
+void RetryFile::removeHead() {
+  listQueueLog.pop_front();
+  saveListLog();
+}
+
+void RetryFile::saveListLog() {
+  std::string content;
+  for (const ObjectLog& record : listQueueLog) content += record.toString() + '\n';
+  needsRewrite_ = !logFailureOf([&] { replaceFile(path_, content); });
+}
+
+} // namespace brixo::Myapi

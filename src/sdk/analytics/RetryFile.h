@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brixo::Myapi {
+
+/// A record that waits for another try.
+struct ObjectLog {
+  /// The device's clock in milliseconds when it was queued.
+  int64_t logId = 0;
+  std::string url;
+  std::string jsonData;
+  int tryCount = 0;
+
+  /// One line, without its end.
+  std::string toString() const;
+  static std::optional<ObjectLog> fromData(std::string_view sdata);
+};
+
+/// The event log's waiting records, oldest first, and the file that keeps them between runs. A failure of the file is
+/// logged, and the records stay in memory.
+class RetryFile {
+public:
+  /// Reads the file, without the records that have failed too often and for too long.
+  RetryFile(std::filesystem::path path, int64_t nowMillis);
+
+  bool isEmpty() const { return listQueueLog.empty(); }
+  void saveLog(ObjectLog record);
+  /// Counts a try of the oldest record, and answers that record.
+  const ObjectLog& tryHead();
+  void removeHead();
+
+private:
+  void readLog(int64_t nowMillis);
+  void saveListLog();
+
+  std::filesystem::path path_;
+  std::deque<ObjectLog> listQueueLog;
+  /// The file lacks a record or ends inside a line, so the next write must be a whole one.
+  bool needsRewrite_ = false;
+};
+
+} // namespace brixo::Myapi

@@ -1,0 +1,43 @@
+#include "sdk/core/AdClickGate.h"
+
+#include "base/Log.h"
+#include "engine/time/Scheduler.h"
+
+namespace brixo {
+
+AdClickGate& adClickGate() {
+  // Never ended, since the table of living objects may be gone before it at the exit.
+  static auto* gate = new AdClickGate(2.5f, "corvelkit: sdkmanager");
+  return *gate;
+}
+
+void AdClickGate::onClickAd() {
+  isClickAd = true;
+  statusClickAd = 1;
+  isAlowShowAppOpenAd = false;
+  scheduler().after(lifetime_, linkWait_, [this] { giveUpOnLink(); });
+}
+
+void AdClickGate::onPause(bool paused) {
+  if (!isClickAd || (paused && statusClickAd != 1)) return;
+  statusClickAd = 0;
+  if (paused) return logLine("{} ad click openLink", logPrefix_);
+  isClickAd = false;
+  logLine("{} ad click return", logPrefix_);
+  scheduler().after(lifetime_, 0.35f, [this] { allowAfterLink(); });
+}
+
+void AdClickGate::giveUpOnLink() {
+  if (statusClickAd != 1) return;
+  statusClickAd = 0;
+  isClickAd = false;
+  isAlowShowAppOpenAd = true;
+  logLine("{} ad click but not openLink", logPrefix_);
+}
+
+void AdClickGate::allowAfterLink() {
+  isAlowShowAppOpenAd = true;
+  logLine("{} set allow openad after open link", logPrefix_);
+}
+
+} // namespace brixo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "sdk/promo/MoreGameOb.h"
+
+namespace brixo {
+
+/// The more-games list, kept between runs.
+struct MoreGameStore {
+  std::vector<MoreGameOb> listMoreGame;
+
+  /// Appends the stored entries that can be read.
+  void loadMoreGame();
+  void saveMoreGame() const;
+  /// Fetches the list's pictures and previews into the cache.
+  void downMoreGame() const;
+};
+
+MoreGameStore& moreGameStore();
+
+} // namespace brixo
