@@ -6,9 +6,8 @@
 namespace brixo {
 
 AdClickGate& adClickGate() {
-  // Never ended, since the table of living objects may be gone before it at the exit.
-  static auto* gate = new AdClickGate(2.5f, "corvelkit: sdkmanager");
-  return *gate;
+  static AdClickGate gate(2.5f, "corvelkit: sdkmanager");
+  return gate;
 }
 
 void AdClickGate::onClickAd() {
