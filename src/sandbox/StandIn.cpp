@@ -1,5 +1,11 @@
 #include "sandbox/StandIn.h"
 
+#include "sandbox/AnalyticsRecorder.h"
+#include "sandbox/AppOpenAdPlugin.h"
+#include "sandbox/AttributionRecorder.h"
+#include "sandbox/DevicePlugin.h"
+#include "sandbox/EventLogServer.h"
+#include "sandbox/OnlineTimePage.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxDevice.h"
 
@@ -9,8 +15,14 @@ namespace brixo {
 void addStandIns(Sandbox& sandbox) {
   sandbox.add<SandboxDevice>();
   // Plugins and services.
+  sandbox.add<DevicePlugin>();
+  sandbox.add<AppOpenAdPlugin>();
+  sandbox.add<AnalyticsRecorder>();
+  sandbox.add<AttributionRecorder>();
 
   // Servers.
+  sandbox.add<EventLogServer>();
+  sandbox.add<OnlineTimePage>();
 }
 
 } // namespace brixo

@@ -1,0 +1,71 @@
+#include "sdk/shell/Prompts.h"
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "engine/content/Content.h"
+#include "engine/net/Http.h"
+#include "sdk/core/GameRes.h"
+#include "sdk/core/SdkUtil.h"
+#include "sdk/shell/PopupNoConnectionCtr.h"
+#include "sdk/shell/PopupRateCtl.h"
+#include "sdk/shell/UpdateGameController.h"
+
+namespace brixo {
+namespace {
+
+bool mayPlayOffline() {
+  return prefs().getInt("mem_gl_count_play") < prefs().getInt("cf_count_open_checkcon", 10) &&
+         GameRes::LevelCommon() < prefs().getInt("cf_lv_checkcon", 50);
+}
+
+} // namespace
+
+void scaleForTablet(Node& popup) {
+  if (SdkUtil::isiPad()) popup.child(0).setLocalScale(0.9f);
+}
+
+bool Prompts::isShowRate(int level) {
+  return text::contains(',' + prefs().getText("mem_lv_showrate", ",4,22,41,") + ',', fmt::format(",{},", level));
+}
+
+bool Prompts::showRate(std::function<void()> onComplete) {
+  logLine("aaaaa showRate0");
+  logLine("aaaaa showRate1");
+  if (PopupRateCtl::hasRated == 1) return false;
+  if (!ratePopControl) {
+    ratePopControl = create<PopupRateCtl>("Popup/PopupRate", {.parent = popupParent});
+    ratePopControl->SetActionBackClose(std::move(onComplete));
+  }
+  scaleForTablet(ratePopControl->node());
+  ratePopControl->node().show();
+  return true;
+}
+
+bool Prompts::checkConnection(const std::string& title, const std::string& msg) {
+  if (http().isReachable() || mayPlayOffline()) return true;
+  showPopupNotConnection(title, msg);
+  return false;
+}
+
+void Prompts::showPopupNotConnection(const std::string& title, const std::string& msg) {
+  if (!PopupLoseConnection) {
+    PopupLoseConnection = create<PopupNoConnectionCtr>("Popup/PopupNotConnection", {.parent = popupParent});
+  }
+  scaleForTablet(PopupLoseConnection->node());
+  PopupLoseConnection->node().show();
+  PopupLoseConnection->show(title, msg);
+}
+
+void Prompts::showUpdate(const UpdateOffer& offer) {
+  if (!updateGameController) {
+    updateGameController = create<UpdateGameController>("Popup/PopupUpdate", {.parent = canvasUpdate});
+  }
+  updateGameController->showUpdate(offer);
+}
+
+void Prompts::showNotSupportIAP() {
+  if (!PopupNotSupportIAP) PopupNotSupportIAP = create("Popup/PopupNotSupportIAP", {.parent = popupParent});
+  PopupNotSupportIAP->show();
+}
+
+} // namespace brixo
