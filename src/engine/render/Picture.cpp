@@ -66,6 +66,8 @@ void rejectUnknownAttributes(const SvgDocument& svg) {
   }
 }
 
+std::map<std::string, Picture, std::less<>> loaded;
+
 } // namespace
 
 REGISTER_CONTENT("art/", ".svg", &Picture::load);
@@ -95,10 +97,13 @@ Picture Picture::load(std::string_view path) {
 }
 
 Picture Picture::find(std::string_view path) {
-  static std::map<std::string, Picture, std::less<>> loaded;
   if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
   if (!contentFiles().exists(fileOf(path))) return {};
   return loaded.emplace(path, fromSvg(contentFiles().read(fileOf(path)), std::string(path))).first->second;
+}
+
+void Picture::releaseUnused() {
+  std::erase_if(loaded, [](const auto& entry) { return entry.second.source_.use_count() == 1; });
 }
 
 Picture Picture::fromContent(const ContentReader& reader) {

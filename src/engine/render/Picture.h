@@ -35,6 +35,8 @@ public:
   /// From the bytes of a PNG or JPEG file; empty if they do not decode.
   static Picture decode(std::string_view bytes);
   static Picture fromBitmap(Bitmap bitmap);
+  /// Forgets the loaded files that nothing holds any more.
+  static void releaseUnused();
 
   explicit operator bool() const { return source_ != nullptr; }
   bool operator==(const Picture&) const = default;
