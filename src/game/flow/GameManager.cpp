@@ -1,0 +1,98 @@
+#include "game/flow/GameManager.h"
+
+#include "engine/content/Register.h"
+#include "engine/window/Display.h"
+#include "game/common/AudioManager.h"
+#include "game/common/Countdown.h"
+#include "game/flow/MainScreen.h"
+#include "sdk/analytics/FIRhelper.h"
+#include "sdk/core/PlayerPrefsUtil.h"
+#include "sdk/shell/SDKManager.h"
+
+namespace brixo {
+
+REGISTER_COMPONENT(GameManager);
+
+void GameManager::onCreate() {
+  Singleton::onCreate();
+  service<Display>().targetFrameRate = 60;
+  handOver = SDKManager::CBFinishShowLanAge.subscribe([this](int code) {
+    if (code != 0) return;
+    handOver.end();
+    Initialize();
+  });
+}
+
+void GameManager::Initialize() {
+  dataManager->Initialize();
+  uiManager->Initialize(*this);
+  BackToMainMenu();
+  isLogged = true;
+}
+
+void GameManager::BackToMainMenu() {
+  AudioManager::Instance()->StopAll();
+  gameMode = GameMode::IO;
+  gameState = GameState::LOBBY;
+  mainGame->show();
+  uiManager->ActiveScreen(ScreenName::MAINMENU, true, true);
+}
+
+void GameManager::StartGame(GameMode newMode) {
+  if (!SDKManager::Instance().checkConnection("", "")) return;
+  gameMode = newMode;
+  isStarted = false;
+  gameState = GameState::READY;
+  AudioManager::Instance()->StopAll();
+  if (PlayerPrefsUtil::PlayCount >= 0) ++PlayerPrefsUtil::PlayCount;
+
+  switch (newMode) {
+    case GameMode::CAMPAIGN: return enterCampaign();
+    case GameMode::IO: return enterSurvival();
+    case GameMode::TOWERHERO: return enterTower();
+    case GameMode::PVP: startRoutine(WaitForLogin());
+  }
+}
+
+void GameManager::enterCampaign() {
+  FIRhelper::logEvent("play_campaign");
+  mainGame->show();
+  uiManager->transition->StartTransition(1, [] {});
+}
+
+void GameManager::enterSurvival() {
+  ++PlayerPrefsUtil::SurvivalPlayCount;
+  FIRhelper::logEvent("play_io");
+  mainGame->show();
+  uiManager->transition->StartTransition(1, [] {});
+}
+
+void GameManager::enterTower() {
+  hideArena();
+  uiManager->transition->StartTransition(1, [] {});
+}
+
+Routine GameManager::WaitForLogin() {
+  const Ref<Node> waitPanel = uiManager->GetScreen<MainScreen>(ScreenName::MAINMENU)->waitLoginPanel;
+  waitPanel->show();
+  while (!isLogged) co_await nextFrame();
+  waitPanel->hide();
+  enterPvp();
+}
+
+void GameManager::enterPvp() {
+  FIRhelper::logEvent("play_pvp");
+  hideArena();
+  uiManager->transition->TransitionPaper(1, [] {});
+}
+
+void GameManager::hideArena() {
+  mainGame->hide();
+  uiManager->DeactiveAllScreen();
+}
+
+Task GameManager::DelayCallBack(float duration, std::function<void()> onComplete) {
+  return startRoutine(countDown(duration, std::move(onComplete)));
+}
+
+} // namespace brixo
