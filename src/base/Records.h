@@ -18,6 +18,8 @@ namespace brixo {
 struct RecordOptions {
   /// A member whose name differs only in case fills a field that has no exact match.
   bool ignoreCase = false;
+  /// A member of the wrong kind leaves its field at the default, instead of failing the whole record.
+  bool skipMistyped = false;
 };
 
 namespace records {
@@ -108,7 +110,12 @@ void readInto(const JsonValue& json, T& value, RecordOptions options) {
     for (const auto& [name, member] : json.members()) readInto(member, value[name], options);
   } else if constexpr (HasFields<T>) {
     forEachField(value, [&](std::string_view name, auto& field) {
-      if (const auto member = findMember(json, name, options)) readInto(*member, field, options);
+      const auto member = findMember(json, name, options);
+      try {
+        if (member) readInto(*member, field, options);
+      } catch (const JsonError&) {
+        if (!options.skipMistyped) throw;
+      }
     });
   } else {
     readScalar(json, value);

@@ -71,7 +71,7 @@ TEST_F(SoundTest, MistakesNameTheFileAndTheField) {
 TEST_F(SoundTest, WithoutADeviceSoundsAreOnlyTraced) {
   setenv("SDL_AUDIODRIVER", "none at all", 1);
   audio().openDevice();
-  Speaker& speaker = build(R"({"Speaker": {"sound": "BGM3", "loop": true}})").get<Speaker>();
+  Speaker& speaker = build(R"({"Speaker": {"sound": "Music/BGM3", "loop": true}})").get<Speaker>();
   speaker.play();
   speaker.playOnce(sound(R"({"tones": [{}]})"));
   speaker.playOnce({});
