@@ -1,0 +1,70 @@
+#include <climits>
+
+#include "engine/storage/Preferences.h"
+#include "sdk/core/GameRes.h"
+#include "support/AppTest.h"
+
+namespace brixo {
+namespace {
+
+using GameResTest = AppTest;
+using enum RES_type;
+
+TEST_F(GameResTest, EveryLevelGainedCountsTowardsTheCommonOne) {
+  GameRes::IncreaseLevel(Level_type::Normal);
+  GameRes::IncreaseLevel(Level_type::Common);
+  play("expect pref game_res_lv_normal 2\nexpect pref game_res_lv_cm 3\nexpect not stored game_res_lv_common");
+  EXPECT_EQ(GameRes::GetLevel(Level_type::Tower), 1);
+
+  play("pref game_res_level int 7");
+  GameRes::transLevelOld2New();
+  EXPECT_EQ(GameRes::GetLevel(Level_type::Normal), 7);
+  EXPECT_EQ(GameRes::GetLevel(""), 3);
+}
+
+TEST_F(GameResTest, AMissingAmountStoresOnlyADefaultOtherThanZero) {
+  EXPECT_EQ(GameRes::getRes(GOLD, 0), 0);
+  EXPECT_EQ(GameRes::getRes(GEM, 5), 5);
+  play("expect not stored game_res_gold\nexpect pref game_res_gem 5");
+}
+
+TEST_F(GameResTest, OverspendingStoresZeroAndReportsTheWholeSum) {
+  play("pref game_res_gold int 30\nstart");
+  std::pair<int, int> heard;
+  EXPECT_FALSE(GameRes::isAddRes(GOLD, -31));
+  EXPECT_FALSE(GameRes::AddRes(GOLD, -50, {.desUpdate = "fine", .cbAddRes = [&](int from, int to) {
+                                             heard = {from, to};
+                                           }}));
+  EXPECT_EQ(heard, std::pair(30, -20));
+  EXPECT_EQ(GameRes::getRes(GOLD), 0);
+  EXPECT_THAT(text::percentDecode(traced("http", "/logResource?").at(0)),
+              testing::EndsWith(R"({"level":1,"flowType":"sink","itemType":"gold","itemId":1,"currency":"gold",)"
+                                R"("amount":-50,"valueBefore":30,"valueAfter":-20,"dictionaryDetail":"fine"})"));
+}
+
+TEST_F(GameResTest, AFortuneStopsAtTheLargestAmount) {
+  prefs().setInt("game_res_gold", INT_MAX - 1);
+  EXPECT_TRUE(GameRes::isAddRes(GOLD, 1000));
+  EXPECT_TRUE(GameRes::AddRes(GOLD, 1000));
+  EXPECT_EQ(GameRes::getRes(GOLD), INT_MAX);
+}
+
+TEST_F(GameResTest, ADelayedChangeWaitsForGameTimeButNotForTheEndOfTheApp) {
+  play("start");
+  frameClock().timeScale = 0;
+  GameRes::AddRes(GOLD, 100, {.delayTime = 0.5f});
+  play("wait 1\nexpect not stored game_res_gold");
+  frameClock().timeScale = 1;
+  play("wait 0.6\nexpect pref game_res_gold 100");
+
+  GameRes::AddRes(GOLD, -500, {.delayTime = 0.5f});
+  GameRes::AddRes(GOLD, 7, {.delayTime = 0.1f});
+  play("pause\nexpect pref game_res_gold 7\nresume\nwait 1\nexpect pref game_res_gold 7");
+
+  GameRes::AddRes(GOLD, 1, {.delayTime = 5});
+  session.quit();
+  EXPECT_EQ(GameRes::getRes(GOLD), 8);
+}
+
+} // namespace
+} // namespace brixo
