@@ -26,7 +26,7 @@ TEST(DownloadCache, NamesAFileAfterItsAddress) {
   const std::string endless(300, 'a');
   const std::tuple<std::string, TypeData, std::string> cases[] = {
       {"http://h/a.png", TypeData::Image, "aHR0cDovL2gvYQ==.png"},
-      {"a.png?v=1", TypeData::Image, toBase64("a.png?v=1") + ".jpg"},
+      {"a.png?v=1", TypeData::Image, "YS5wbmc_dj0x.jpg"},
       {"a.b", TypeData::Text, "YS5i.txt"},
       {"a.bcdef", TypeData::Raw, toBase64("a.bcdef") + ".dat"},
       {"???", TypeData::Raw, "Pz8_.dat"},
