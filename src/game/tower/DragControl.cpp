@@ -1,0 +1,58 @@
+#include "game/tower/DragControl.h"
+
+#include "engine/physics/Area.h"
+#include "engine/physics/Physics.h"
+#include "engine/window/Input.h"
+#include "game/tower/TowerCamera.h"
+#include "game/tower/TreasureAdventure.h"
+#include "game/tower/fighters/Raida.h"
+#include "game/tower/level/CastleRoom.h"
+#include "game/tower/ui/XTIngameUI.h"
+#include "game/tower/ui/XTUIManager.h"
+
+namespace brixo::Treasure {
+
+void DragControl::update(TreasureAdventure& manager) {
+  if (!manager.canDrag()) return cancel(manager);
+  const Input& input = service<Input>();
+  const Camera& camera = *manager.cameraHandle->mainCamera;
+  if (input.pointerDown()) {
+    isDragging = bool(physics().areaAt(camera.screenToWorld(input.pressPoint()), manager.layerPlayer));
+  }
+  if (input.pointerUp()) drop(manager);
+  if (isDragging) carry(manager, camera.screenToWorld(input.pointer()));
+}
+
+void DragControl::carry(TreasureAdventure& manager, Vec2 point) {
+  lifted_ = true;
+  manager.raida->characterTower->HangAnim();
+  manager.onSelectRoom.raise();
+  if (const Ref<Area> hit = physics().areaAt(point, manager.layerContact)) {
+    roomSelect = hit->node().find<CastleRoom>();
+    if (roomSelect) roomSelect->Hover();
+  }
+  manager.raida->node().setPosition({point.x, point.y - 0.35f, -1});
+}
+
+void DragControl::drop(TreasureAdventure& manager) {
+  const DragControl ended = std::exchange(*this, {});
+  Raida& hero = *manager.raida;
+  hero.characterTower->ResetAnimator();
+  manager.onRoomSelected.raise();
+  if (ended.roomSelect && ended.roomSelect->IsValid()) {
+    hero.MoveToRoom(ended.roomSelect);
+    ended.roomSelect->HeroEnterRoom(hero);
+    manager.uiManager->ingameUI->SetActiveTutorial(false);
+  } else if (ended.lifted_) {
+    hero.MoveToRoom(nullptr);
+  }
+}
+
+void DragControl::cancel(TreasureAdventure& manager) {
+  if (!std::exchange(*this, {}).lifted_) return;
+  manager.onRoomSelected.raise();
+  manager.raida->characterTower->IdleAnim();
+  manager.raida->MoveToRoom(nullptr);
+}
+
+} // namespace brixo::Treasure

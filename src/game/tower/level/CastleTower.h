@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Particles.h"
+#include "engine/render/Sprite.h"
+#include "game/tower/level/CastleRoom.h"
+
+namespace brixo::Treasure {
+
+class CastleLevel;
+
+/// A stack of rooms under a roof. It loses the rooms that the hero has emptied, and his own tower gains them.
+class CastleTower : public Component {
+public:
+  /// The rooms below its node, from the bottom up.
+  std::vector<Ref<CastleRoom>> castleRooms;
+
+  static constexpr auto fields() {
+    return Fields{FIELD(castleRooms), FIELD(rooftop), FIELD(bottom), FIELD(colours), FIELD(dust)};
+  }
+
+  virtual void Initialize(TreasureAdventure& adventure, CastleLevel& level);
+  /// Forgets its empty rooms.
+  virtual void ClearTower();
+  virtual void AddNewRoom();
+  /// Closes the gaps, and falls if it is under attack and has no room left to enter.
+  virtual void CheckRooms();
+  virtual void SortDecrease();
+  virtual void SortIncrease();
+
+  bool hasValidRoom() const;
+  void flyHeroColours();
+
+protected:
+  void openRooms(TreasureAdventure& adventure, CastleLevel& level);
+
+private:
+  void collapse(CastleRoom& room);
+
+  Ref<Node> rooftop, bottom;
+  /// What shows who holds it.
+  std::vector<Ref<Sprite>> colours;
+  Ref<Particles> dust;
+  Ref<CastleLevel> castleLevel;
+  Ref<TreasureAdventure> manager;
+};
+
+} // namespace brixo::Treasure

@@ -1,0 +1,60 @@
+#include "game/tower/ui/XTIngameUI.h"
+
+#include "base/Random.h"
+#include "engine/content/Register.h"
+#include "game/common/AudioManager.h"
+#include "game/tower/Rules.h"
+#include "game/tower/TreasureAdventure.h"
+#include "game/tower/fighters/Raida.h"
+
+namespace brixo::Treasure {
+
+REGISTER_COMPONENT(XTIngameUI);
+
+void XTIngameUI::Initialize(TreasureAdventure& adventure) {
+  manager = adventure;
+  restartButton->onClick([this] { Restart(); });
+  powerx2Button->onClick([this] { PowerX2(); });
+  skipButton->onClick([this] { Skip(); });
+  tutorial->hide();
+}
+
+void XTIngameUI::Show() {
+  node().show();
+  levelTxt->text = "Level " + std::to_string(TreasureAdventure::level);
+  if (tutorialFlag == 0) tutorial->show();
+}
+
+void XTIngameUI::SetActiveTutorial(bool status) {
+  if (tutorialFlag != 0) return;
+  tutorial->setShown(status);
+  tutorialFlag = 1;
+}
+
+void XTIngameUI::Restart() {
+  playSound("Click Button");
+  if (!manager->isPlaying()) return;
+  interstitial("retry");
+  manager->LoadLevel();
+}
+
+void XTIngameUI::Skip() {
+  playSound("Click Button");
+  if (!manager->isPlaying()) return;
+  rewarded("skiplevel", [this] {
+    ++TreasureAdventure::level;
+    manager->LoadLevel();
+  });
+}
+
+void XTIngameUI::PowerX2() {
+  playSound("Click Button");
+  if (!manager->isPlaying()) return;
+  rewarded("powerx2", [this] {
+    Raida& hero = *manager->raida;
+    hero.SetHealth(rules::afterMultiplying(hero.healthPoint(), 2));
+    hero.ChangeCharacter(static_cast<WeaponType>(rng().range(1, weaponCount + 1)));
+  });
+}
+
+} // namespace brixo::Treasure

@@ -1,0 +1,46 @@
+#include "game/tower/ui/XTLoseUI.h"
+
+#include "engine/content/Register.h"
+#include "game/common/AudioManager.h"
+#include "game/tower/TreasureAdventure.h"
+#include "sdk/core/GameRes.h"
+
+namespace brixo::Treasure {
+
+REGISTER_COMPONENT(XTLoseUI);
+
+void XTLoseUI::Initialize(TreasureAdventure& adventure) {
+  manager = adventure;
+  canvasGroup = node().get<Group>();
+  retryBtn->onClick([this] { Retry(); });
+  skipBtn->onClick([this] { Skip(); });
+}
+
+void XTLoseUI::Show() {
+  canvasGroup->alpha = 0;
+  canvasGroup->fadeTo(1, 0.5f).ease(Ease::Linear).then(this, [] { playSound("subgame_lose"); });
+  node().show();
+}
+
+void XTLoseUI::Hide() {
+  tween::stopAll(canvasGroup);
+  node().hide();
+}
+
+void XTLoseUI::Retry() {
+  interstitial("retry");
+  manager->LoadLevel();
+  playSound("Click Button");
+  AudioManager::Instance()->StopSound();
+}
+
+void XTLoseUI::Skip() {
+  playSound("Click Button");
+  rewarded("skip_lose", [this] {
+    ++TreasureAdventure::level;
+    GameRes::IncreaseLevel(Level_type::Normal);
+    manager->LoadLevel();
+  });
+}
+
+} // namespace brixo::Treasure
