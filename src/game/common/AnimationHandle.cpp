@@ -16,8 +16,8 @@ void AnimationHandle::ResetAnimator() {
   skeletonAnimation->clearTracks();
 }
 
-void AnimationHandle::PlayAnimation(std::string_view stateName, float mixDuration, int layer, bool isLoop,
-                                    bool isLast) {
+void AnimationHandle::PlayAnimation(std::string_view stateName, float mixDuration, int layer, bool isLoop, bool isLast,
+                                    float timeScale) {
   if (stateName.empty()) {
     if (isLoop) layerAnimator[layer].clear();
     return skeletonAnimation->fadeOut(layer);
@@ -25,7 +25,8 @@ void AnimationHandle::PlayAnimation(std::string_view stateName, float mixDuratio
   const auto known = layerAnimator.find(layer);
   if (isLoop && known != layerAnimator.end() && known->second == stateName) return;
   if (isLoop || known != layerAnimator.end()) layerAnimator[layer] = stateName;
-  const float length = skeletonAnimation->play(layer, stateName, {.loop = isLoop, .mix = mixDuration});
+  const float length =
+      skeletonAnimation->play(layer, stateName, {.loop = isLoop, .mix = mixDuration, .speed = timeScale});
   if (!isLoop && !isLast) AddEmptyAnimation(layer, 0, length);
 }
 

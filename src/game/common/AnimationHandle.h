@@ -19,7 +19,8 @@ public:
   virtual void ActiveCharacter() { node().show(); }
 
   /// An empty name empties the track. A clip that neither loops nor `isLast` is taken off the track when it ends.
-  void PlayAnimation(std::string_view stateName, float mixDuration, int layer, bool isLoop, bool isLast = false);
+  void PlayAnimation(std::string_view stateName, float mixDuration, int layer, bool isLoop, bool isLast = false,
+                     float timeScale = 1);
   void PlayAnimation(const Clip* animation, float mixDuration, int layer, bool isLoop, bool isLast = false);
   void AddAnimation(std::string_view stateName, int layer, bool isLoop, float delay);
   void AddAnimation(const Clip& animation, int layer, bool isLoop, float delay);

@@ -1,10 +1,12 @@
 #include "game/flow/GameManager.h"
 
+#include "engine/content/Content.h"
 #include "engine/content/Register.h"
 #include "engine/window/Display.h"
 #include "game/common/AudioManager.h"
 #include "game/common/Countdown.h"
 #include "game/flow/MainScreen.h"
+#include "game/tower/TreasureAdventure.h"
 #include "sdk/analytics/FIRhelper.h"
 #include "sdk/core/PlayerPrefsUtil.h"
 #include "sdk/shell/SDKManager.h"
@@ -31,6 +33,7 @@ void GameManager::Initialize() {
 }
 
 void GameManager::BackToMainMenu() {
+  if (treasureAdventure) std::exchange(treasureAdventure, nullptr)->node().destroy();
   AudioManager::Instance()->StopAll();
   gameMode = GameMode::IO;
   gameState = GameState::LOBBY;
@@ -69,7 +72,13 @@ void GameManager::enterSurvival() {
 
 void GameManager::enterTower() {
   hideArena();
-  uiManager->transition->StartTransition(1, [] {});
+  uiManager->transition->StartTransition(1, [this] {
+    if (!treasureAdventure) {
+      treasureAdventure = create<Treasure::TreasureAdventure>("TreasureAdventure");
+      treasureAdventure->Initialize();
+    }
+    treasureAdventure->OpenActing();
+  });
 }
 
 Routine GameManager::WaitForLogin() {

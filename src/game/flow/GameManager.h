@@ -6,6 +6,10 @@
 
 namespace brixo {
 
+namespace Treasure {
+class TreasureAdventure;
+}
+
 /// The root of the game scene. It boots the game when the SDK hands over, and enters and leaves the four modes.
 class GameManager : public GameFlow {
 public:
@@ -31,6 +35,7 @@ private:
   Ref<DataManager> dataManager;
   Ref<UIManager> uiManager;
   Ref<Node> mainGame;
+  Ref<Treasure::TreasureAdventure> treasureAdventure;
   Subscription handOver;
 };
 
