@@ -2,7 +2,9 @@
 
 #include "engine/content/Register.h"
 #include "game/tower/TreasureAdventure.h"
+#include "game/tower/contents/BossMinigame.h"
 #include "game/tower/level/HouseTower.h"
+#include "game/tower/sequences/FinalBossFight.h"
 
 namespace brixo::Treasure {
 
