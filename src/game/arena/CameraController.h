@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "game/common/Singleton.h"
+
+namespace brixo::ZAV {
+
+/// The arena's camera. It follows the player within the map's limits, and tells the rest what is on screen.
+class CameraController : public Singleton<CameraController> {
+public:
+  Ref<Camera> mainCamera;
+
+  static constexpr auto fields() {
+    return Fields{FIELD(mainCamera), FIELD(offset), FIELD(targetFollow), FIELD(stopFollowing)};
+  }
+
+  void Initialize();
+  /// Until a zoom ends, `GetBounds` keeps the old size.
+  void SetOrthoSize(float size, float duration);
+  /// Over the player, for a map that has just been built.
+  void ResetCamera();
+  /// Over the middle of the demo arena.
+  void MenuCamera();
+  void SetLimitCamera(const Rect& map) { limits = map; }
+
+  Rect GetBounds() const { return Rect::around(node().position().xy(), sizeCamera()); }
+  bool CheckVisibleOnCamera(Vec2 position) const { return GetBounds().contains(position); }
+  bool CheckVisibleOnCamera(const Rect& box) const { return GetBounds().overlaps(box); }
+
+  /// Where a view of that size goes when it wants to be centred on `desired`.
+  static Vec2 keepWithin(const Rect& limits, Vec2 desired, Vec2 viewSize);
+
+private:
+  void onLateUpdate() override;
+  void jumpTo(Vec3 focus, float size);
+  Vec2 sizeCamera() const { return Vec2{mainCamera->aspect(), 1} * 2 * settledSize; }
+
+  Vec3 offset{0, 1, -10};
+  Ref<Node> targetFollow;
+  bool stopFollowing = false;
+  Rect limits;
+  /// The camera's size when the last zoom ended.
+  float settledSize = 0;
+  Vec3 velocity;
+  Tween orthoTween;
+};
+
+} // namespace brixo::ZAV

@@ -1,0 +1,94 @@
+#include "game/arena/MatchOutcome.h"
+
+#include "engine/content/Register.h"
+#include "game/arena/level/LevelController.h"
+#include "game/arena/screen/IngameScreen.h"
+#include "game/arena/screen/ResultScreen.h"
+#include "game/arena/team/PlayerController.h"
+#include "game/common/Countdown.h"
+#include "game/common/DataManager.h"
+#include "game/common/UIManager.h"
+
+namespace brixo::ZAV {
+
+REGISTER_COMPONENT(MatchOutcome);
+
+void MatchOutcome::onCreate() {
+  Singleton::onCreate();
+  resumed = GameFlow::onResume.subscribe([this] { review(); });
+}
+
+void MatchOutcome::abandon() {
+  delayedResult.stop();
+  isFinished = isOfferOpen = false;
+}
+
+void MatchOutcome::StartMatch() {
+  GameFlow::gameState = GameState::RUNNING;
+  isFinished = false;
+  hasSecondChance = hasTimeExtend = true;
+  GameFlow::onMatchStart.raise();
+}
+
+bool MatchOutcome::canDecide() const {
+  const GameState state = GameFlow::gameState;
+  return !isFinished && !isOfferOpen && state != GameState::LOBBY && state != GameState::PAUSE &&
+         GameFlow::Instance()->isStarted;
+}
+
+void MatchOutcome::FinishMatch(bool isWin) {
+  if (!canDecide()) return;
+  isFinished = true;
+  isWin ? win() : lose();
+}
+
+void MatchOutcome::win() {
+  if (GameFlow::gameMode == GameMode::CAMPAIGN) DataManager::setLevel(saturatingAdd(DataManager::Level(), 1));
+  if (GameFlow::gameMode != GameMode::IO || !std::exchange(hasTimeExtend, false)) {
+    return afterASecond([this] { ShowFinishScreen(true); });
+  }
+  DataManager::setSurvivalWinCount(saturatingAdd(DataManager::SurvivalWinCount(), 1));
+  GameFlow::gameState = GameState::READY;
+  openOffer();
+  IngameScreen::inScene().ShowGetMoreTime();
+}
+
+void MatchOutcome::lose() {
+  afterASecond([this] {
+    if (!std::exchange(hasSecondChance, false)) return ShowFinishScreen(false);
+    openOffer();
+    IngameScreen::inScene().ShowSecondChance();
+  });
+}
+
+void MatchOutcome::afterASecond(std::function<void()> step) {
+  delayedResult = startRoutine(countDown(1, std::move(step)));
+}
+
+void MatchOutcome::openOffer() {
+  isFinished = false;
+  isOfferOpen = true;
+}
+
+void MatchOutcome::playOn() {
+  isOfferOpen = false;
+  review();
+}
+
+/// Fights go on resolving while the match is on hold.
+void MatchOutcome::review() {
+  if (!canDecide()) return;
+  LevelController& level = *LevelController::Instance();
+  if (level.playerController->hasFallen()) return FinishMatch(false);
+  level.UpdateMatch();
+}
+
+void MatchOutcome::ShowFinishScreen(bool isWin) {
+  isFinished = true;
+  isOfferOpen = false;
+  const ScreenName name = isWin ? ScreenName::WIN : ScreenName::LOSE;
+  const auto screen = UIManager::Instance()->ActiveScreen<ResultScreen>(name, true, true);
+  screen->SetUpScreen(LevelController::Instance()->allPlayer);
+}
+
+} // namespace brixo::ZAV

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/Event.h"
+#include "game/common/Singleton.h"
+
+namespace brixo::ZAV {
+
+/// Sees an arena match from its start to its one result, with the offers that may put that result off.
+class MatchOutcome : public Singleton<MatchOutcome> {
+public:
+  /// The match is decided, and its end is being handled.
+  bool isFinished = false;
+
+  /// Forgets the match on screen, and a result that is still on its way.
+  void abandon();
+  void StartMatch();
+  /// Decides nothing while an offer is open or the match is paused: that waits until play goes on.
+  void FinishMatch(bool isWin);
+  void ShowFinishScreen(bool isWin);
+  /// The offer of more time or of a revive was taken, and the match goes on.
+  void playOn();
+
+private:
+  void onCreate() override;
+  bool canDecide() const;
+  void review();
+  void win();
+  void lose();
+  void openOffer();
+  void afterASecond(std::function<void()> step);
+
+  bool hasSecondChance = false, hasTimeExtend = false;
+  bool isOfferOpen = false;
+  Task delayedResult;
+  Subscription resumed;
+};
+
+} // namespace brixo::ZAV

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace brixo::ZAV {
+
+/// Points at a team that is out of view, and names it.
+class ArrowNav : public Component {
+public:
+  static constexpr auto fields() { return Fields{FIELD(playerNameText), FIELD(arrow)}; }
+
+  void SetInfo(Color color, const std::string& playerName);
+  /// At 0 it points left. The name stays upright, behind its tail.
+  void turn(float degrees);
+
+private:
+  Ref<Label> playerNameText;
+  Ref<Image> arrow;
+};
+
+} // namespace brixo::ZAV

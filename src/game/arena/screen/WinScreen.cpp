@@ -1,0 +1,64 @@
+#include "game/arena/screen/WinScreen.h"
+
+#include "engine/content/Register.h"
+#include "game/arena/screen/OfferUI.h"
+#include "game/common/AdOffers.h"
+#include "game/common/UIManager.h"
+#include "sdk/analytics/FIRhelper.h"
+#include "sdk/core/GameRes.h"
+#include "sdk/core/PlayerPrefsUtil.h"
+#include "sdk/shell/SDKManager.h"
+
+namespace brixo::ZAV {
+namespace {
+
+bool isSurvival() { return GameFlow::gameMode == GameMode::IO; }
+
+} // namespace
+
+REGISTER_COMPONENT(WinScreen);
+
+void WinScreen::Initialize(UIManager& uiManager) {
+  screenName = ScreenName::WIN;
+  ResultScreen::Initialize(uiManager);
+  continueBtn->onClick(Continue);
+  doubleReward->onClick([this] { DoubleReward(); });
+}
+
+void WinScreen::Active() {
+  ++PlayerPrefsUtil::WinCount;
+  doubleReward->node().show();
+  tween::stopAll(ObNothanks);
+  ObNothanks->hide();
+  fadeIn(amount, [this] {
+    payOut();
+    ObNothanks->setLocalScale(0.01f);
+    ObNothanks->show();
+    tween::scale(ObNothanks, 1, 3).ease(Ease::QuartIn);
+  });
+  GameRes::IncreaseLevel(Level_type::Common);
+  if (SDKManager::Instance().isShowRate(GameRes::GetLevel(Level_type::Common))) SDKManager::Instance().showRate();
+}
+
+void WinScreen::payOut() {
+  UIManager::Instance()->topUI->PlayFX(*coinIcon);
+  pay(amount);
+}
+
+void WinScreen::DoubleReward() {
+  FIRhelper::logEvent(isSurvival() ? "showgift_survival_doublecoin" : "showgift_campaign_doublecoin");
+  showRewarded("double_reward", arenaAdLevel, this, [this] {
+    if (!doubleReward->node().isShown()) return;
+    payOut();
+    doubleReward->node().hide();
+    coinReward->text = std::to_string(amount * 2);
+  });
+}
+
+void WinScreen::Continue() {
+  FIRhelper::logEvent(isSurvival() ? "showfull_survival" : "showfull_campaign");
+  GameFlow::Instance()->StartGame(GameFlow::gameMode);
+  showInterstitial("continue", arenaAdLevel);
+}
+
+} // namespace brixo::ZAV

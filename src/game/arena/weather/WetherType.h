@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brixo::ZAV {
+
+enum class WetherType { NORMAL, RAIN };
+
+} // namespace brixo::ZAV
