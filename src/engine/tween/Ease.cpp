@@ -23,6 +23,7 @@ constexpr float (*families[])(float) = {
     [](float t) { return t * t * t * t * t; },
     [](float t) { return t * t * (t + 1.70158f * (t - 1)); }, // overshoots by a tenth
     bounce,
+    [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * pi / 0.3f); },
 };
 
 } // namespace

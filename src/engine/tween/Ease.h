@@ -26,6 +26,9 @@ enum class Ease {
   BounceIn,
   BounceOut,
   BounceInOut,
+  ElasticIn,
+  ElasticOut,
+  ElasticInOut,
 };
 
 /// The share of the way covered after a share of the time. Exactly 0 at 0 and 1 at 1.

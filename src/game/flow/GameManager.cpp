@@ -3,6 +3,12 @@
 #include "engine/content/Content.h"
 #include "engine/content/Register.h"
 #include "engine/window/Display.h"
+#include "game/arena/CameraController.h"
+#include "game/arena/MatchOutcome.h"
+#include "game/arena/ai/AIManager.h"
+#include "game/arena/level/LevelController.h"
+#include "game/arena/team/PlayerController.h"
+#include "game/arena/weather/EnviromentController.h"
 #include "game/common/AudioManager.h"
 #include "game/common/Countdown.h"
 #include "game/flow/MainScreen.h"
@@ -27,17 +33,24 @@ void GameManager::onCreate() {
 
 void GameManager::Initialize() {
   dataManager->Initialize();
+  levelController->Initialize();
+  cameraController->Initialize();
   uiManager->Initialize(*this);
+  enviromentController->Initialize(*cameraController);
   BackToMainMenu();
+  ZAV::AIManager::Instance()->start = true;
   isLogged = true;
 }
 
 void GameManager::BackToMainMenu() {
   if (treasureAdventure) std::exchange(treasureAdventure, nullptr)->node().destroy();
   AudioManager::Instance()->StopAll();
+  match->abandon();
+  cameraController->MenuCamera();
   gameMode = GameMode::IO;
   gameState = GameState::LOBBY;
   mainGame->show();
+  levelController->OnEnterLobby();
   uiManager->ActiveScreen(ScreenName::MAINMENU, true, true);
 }
 
@@ -45,6 +58,7 @@ void GameManager::StartGame(GameMode newMode) {
   if (!SDKManager::Instance().checkConnection("", "")) return;
   gameMode = newMode;
   isStarted = false;
+  match->abandon();
   gameState = GameState::READY;
   AudioManager::Instance()->StopAll();
   if (PlayerPrefsUtil::PlayCount >= 0) ++PlayerPrefsUtil::PlayCount;
@@ -60,14 +74,14 @@ void GameManager::StartGame(GameMode newMode) {
 void GameManager::enterCampaign() {
   FIRhelper::logEvent("play_campaign");
   mainGame->show();
-  uiManager->transition->StartTransition(1, [] {});
+  uiManager->transition->StartTransition(1, [this] { levelController->LoadLevel(); });
 }
 
 void GameManager::enterSurvival() {
   ++PlayerPrefsUtil::SurvivalPlayCount;
   FIRhelper::logEvent("play_io");
   mainGame->show();
-  uiManager->transition->StartTransition(1, [] {});
+  uiManager->transition->StartTransition(1, [this] { levelController->LoadSurvivalLevel(); });
 }
 
 void GameManager::enterTower() {
@@ -96,9 +110,18 @@ void GameManager::enterPvp() {
 }
 
 void GameManager::hideArena() {
+  levelController->ClearLevel();
   mainGame->hide();
   uiManager->DeactiveAllScreen();
 }
+
+void GameManager::StartMatch() { match->StartMatch(); }
+
+void GameManager::FinishMatch(bool isWin) { match->FinishMatch(isWin); }
+
+void GameManager::ShowFinishScreen(bool isWin) { match->ShowFinishScreen(isWin); }
+
+bool GameManager::isFinished() const { return match->isFinished; }
 
 Task GameManager::DelayCallBack(float duration, std::function<void()> onComplete) {
   return startRoutine(countDown(duration, std::move(onComplete)));

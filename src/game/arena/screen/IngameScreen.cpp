@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "engine/content/Register.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Slab.h"
 #include "game/arena/MatchOutcome.h"
 #include "game/arena/level/LevelController.h"
@@ -66,7 +67,7 @@ void IngameScreen::showName() {
   std::string& userName = DataManager::Instance()->userDataObj.userName;
   userName = prefs().getText("GameUserName", userName);
   inputName->text = userName;
-  const bool isEditable = text::characterCount(prefs().getText("GameUserName")) <= 1;
+  const bool isEditable = text::length(prefs().getText("GameUserName")) <= 1;
   inputName->node().get<Group>().usable = isEditable;
   inputName->node().child(2).setShown(isEditable);
 }

@@ -7,6 +7,7 @@
 #include "game/arena/hazard/ThunderStorm.h"
 #include "game/common/AudioManager.h"
 #include "game/common/DataManager.h"
+#include "game/common/GameFlow.h"
 
 namespace brixo::ZAV {
 

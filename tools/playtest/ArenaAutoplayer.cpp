@@ -1,0 +1,123 @@
+#include <algorithm>
+
+#include "engine/window/Display.h"
+#include "game/arena/level/LevelController.h"
+#include "game/arena/level/LevelObject.h"
+#include "game/arena/screen/IngameScreen.h"
+#include "game/arena/team/PlayerController.h"
+#include "game/arena/team/TeamRules.h"
+#include "playtest/Autoplayer.h"
+
+namespace brixo::playtest {
+namespace {
+
+using namespace ZAV;
+
+/// Something worth running to, and how much it is worth for each unit of the way.
+struct Goal {
+  Vec2 point;
+  float appeal = 0;
+};
+
+/// Gathers, hunts what is weaker and keeps away from what is not.
+class ArenaAutoplayer : public Autoplayer {
+public:
+  static std::unique_ptr<Autoplayer> ifOnScreen() {
+    return scene().find<IngameScreen>() ? std::make_unique<ArenaAutoplayer>() : nullptr;
+  }
+
+private:
+  bool isDone() const override { return !screen_->node().isShown() || screen_->node().findBelow<OfferUI>(); }
+
+  void act(Session& session) override {
+    const Vec2 thumb = service<Display>().size() * Vec2{0.5f, 0.45f};
+    if (me_.isActive && level_.currentLevel) heading_ = steer(chooseGoal().point);
+    if (stick_->isHeld()) return session.pointer().move(thumb + heading_ * thumb.x / 4);
+    // A press that a transition has swallowed is tried again.
+    session.pointer().pointerHeld() ? session.pointer().release() : session.pointer().press(thumb);
+  }
+
+  bool isThreat(const Controller& team) const {
+    return &team != &me_ && team.isActive && team.totalPower >= me_.totalPower;
+  }
+
+  /// From the middle of one team to the middle of the other, at the moment when they would fight.
+  float reach(const Controller& team) const { return (me_.interactRange + team.interactRange) / 1.5f; }
+
+  /// From 1 for a point far from all threats down to 0 for one beside a threat.
+  float safety(Vec2 point) const {
+    float least = 1;
+    for (const auto& team : level_.allPlayer) {
+      if (isThreat(*team))
+        least = std::min(least, shareBetween(2, 14, distance(point, team->position()) - reach(*team)));
+    }
+    return least;
+  }
+
+  Goal chooseGoal() const {
+    Goal best{level_.currentLevel->mapBound().centre()};
+    const auto consider = [&](Vec2 point, float worth) {
+      const Vec2 way = point - me_.position();
+      const float appeal = worth / (way.length() + 4) * (1 + 0.15f * way.normalized().dot(heading_));
+      if (appeal > best.appeal && appeal * safety(point) > best.appeal) best = {point, appeal * safety(point)};
+    };
+    for (const auto& point : level_.currentLevel->characterPoints) {
+      int worth = 0;
+      for (const auto& unit : point->listCharacter) worth += unit->powerPoint;
+      if (worth > 0) consider(point->node().position().xy(), static_cast<float>(worth));
+    }
+    for (const auto& team : level_.allPlayer) {
+      if (team == &me_ || !team->isActive || team->totalPower * 1.1 + 1 >= me_.totalPower) continue;
+      consider(meetingPoint(*team), static_cast<float>(team->totalPower + me_.totalPower) / 4);
+    }
+    return best;
+  }
+
+  /// A little ahead of the prey, to cut it off.
+  Vec2 meetingPoint(const Controller& prey) const {
+    const float gap = distance(prey.position(), me_.position()) - reach(prey);
+    return me_.mapBound.nearestPoint(prey.contactBound.centre() + prey.direction * std::clamp(gap * 0.7f, 0.f, 10.f));
+  }
+
+  /// How close a second's run that way comes to the threats, if they keep their course or turn on us.
+  float risk(Vec2 heading) const {
+    float sum = 0;
+    for (const auto& team : level_.allPlayer) {
+      if (!isThreat(*team) || distance(team->position(), me_.position()) > 30) continue;
+      for (const float time : {0.25f, 0.6f, 1.f}) {
+        const Vec2 ours =
+            me_.mapBound.grown(-me_.interactRange).nearestPoint(me_.position() + heading * me_.speed * time);
+        const Vec2 theirs = team->position() + team->direction * team->speed * time * 0.7f;
+        const float closeness = shareBetween(7, 0, distance(ours, theirs) - reach(*team));
+        sum += closeness * closeness;
+      }
+    }
+    return sum;
+  }
+
+  Vec2 steer(Vec2 goal) const {
+    const Vec2 straight = (goal - me_.contactBound.centre()).normalized();
+    Vec2 best = straight;
+    float bestScore = -1e9f;
+    for (float turn = 0; turn < 360; turn += 15) {
+      const Vec2 heading = Vec2::atAngle(straight.angle() + turn);
+      const Vec2 free = clampAtEdges(heading, me_.contactBound, me_.mapBound.grown(-0.5f));
+      const float score = free.dot(straight) + 0.1f * heading.dot(heading_) - 3 * risk(heading);
+      if (score <= bestScore) continue;
+      bestScore = score;
+      best = heading;
+    }
+    return best;
+  }
+
+  Ref<IngameScreen> screen_ = IngameScreen::inScene();
+  Ref<Joystick> stick_ = screen_->node().findBelow<Joystick>();
+  const LevelController& level_ = *LevelController::Instance();
+  Controller& me_ = *level_.playerController;
+  Vec2 heading_;
+};
+
+const bool registered = Autoplayer::add(&ArenaAutoplayer::ifOnScreen);
+
+} // namespace
+} // namespace brixo::playtest
