@@ -1,0 +1,51 @@
+#include "sandbox/ads/SandboxAd.h"
+
+#include <fmt/format.h>
+
+#include "base/Numbers.h"
+#include "engine/content/Register.h"
+
+namespace brixo {
+
+REGISTER_COMPONENT(SandboxAd);
+
+void SandboxAd::open(const AdSpot& spot, const Terms& terms, size_t creative) {
+  terms_ = terms;
+  heading->text = spot.heading();
+  details->text = spot.details();
+  creatives[creative % creatives.size()]->show();
+  closeBtn->onClick([this] { close(); });
+  clickBtn->onClick([this] {
+    onClicked();
+    if (terms_.closesOnClick) close();
+  });
+  showProgress();
+}
+
+void SandboxAd::onUpdate() {
+  elapsed_ += unscaledFrameTime();
+  showProgress();
+  if (terms_.rewardAfter <= 0 || elapsed_ < terms_.rewardAfter || rewardMark->isShown()) return;
+  rewardMark->show();
+  onRewarded();
+}
+
+void SandboxAd::showProgress() {
+  const float untilReward = terms_.rewardAfter - elapsed_, untilClose = terms_.closeAfter - elapsed_;
+  rewardWait->setShown(untilReward > 0);
+  if (untilReward > 0) {
+    rewardFill->fill = elapsed_ / terms_.rewardAfter;
+    rewardText->text = fmt::format("Reward in {}", ceilToInt(untilReward));
+  }
+  closeBtn->node().setShown(untilClose <= 0);
+  closeWait->node().setShown(untilClose > 0);
+  closeWait->text = std::to_string(ceilToInt(untilClose));
+}
+
+void SandboxAd::close() {
+  node().hide();
+  node().destroy();
+  onClosed();
+}
+
+} // namespace brixo

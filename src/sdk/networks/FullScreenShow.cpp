@@ -1,0 +1,80 @@
+#include "sdk/networks/FullScreenShow.h"
+
+#include "sdk/ads/AdsHelper.h"
+#include "sdk/analytics/AppsFlyerHelperScript.h"
+
+namespace brixo {
+
+using enum AD_State;
+
+FullRecord FullScreenShow::record() const {
+  return isRewarded_ ? adapter_.getPlGift(AdsBase::PLGiftDefault) : adapter_.getPlFull(AdsBase::PLFullDefault, false);
+}
+
+bool FullScreenShow::show(Text pl, float timeDelay, AdCallBack cb, Text reportedUnit, std::function<void()> display) {
+  const FullRecord placement = record();
+  if (!placement || !placement->isloaded) return false;
+  if (std::exchange(isOnScreen_, false)) overtaken_ = {placement->cbShow, placement->showPl, adapter_.isRewardCom};
+  if (isRewarded_) adapter_.isRewardCom = false;
+  placement->cbShow = std::move(cb);
+  placement->setSetPlacementShow(pl);
+  const auto start = [=, this] {
+    AdsHelper::onAdShowStart(pl, format(), mediation_, reportedUnit);
+    display();
+  };
+  timeDelay > 0 ? adapter_.post(start, timeDelay) : start();
+  return true;
+}
+
+void FullScreenShow::onDisplayed() {
+  const FullRecord placement = record();
+  if (!placement || !placement->cbShow) return;
+  if (const auto earlier = std::exchange(overtaken_, std::nullopt))
+    postEnding(*earlier, AD_CLOSE); // its close was lost
+  isOnScreen_ = true;
+  adapter_.postAnswer(placement->cbShow, AD_SHOW);
+}
+
+void FullScreenShow::onClicked(Text unit, Text source, bool& adsIsClick) {
+  const FullRecord placement = record();
+  if (!placement) return;
+  AdsHelper::onAdClick(placement->showPl, format(), mediation_, source, unit);
+  if (std::exchange(adsIsClick, true)) return;
+  AppsFlyerHelperScript::logAdEvent("ads_click", placement->showPl, format(), unit, mediation_, "");
+}
+
+void FullScreenShow::onReward() { (overtaken_ ? overtaken_->isRewardCom : adapter_.isRewardCom) = true; }
+
+void FullScreenShow::onFailed(Text unit, Text source, Text error) {
+  const FullRecord placement = record();
+  if (!placement) return;
+  isOnScreen_ = false;
+  end({placement->cbShow, placement->showPl}, AD_SHOW_FAIL, unit, source, error);
+}
+
+void FullScreenShow::onClosed(Text unit, Text source) {
+  const FullRecord placement = record();
+  if (!placement) return;
+  if (const auto earlier = std::exchange(overtaken_, std::nullopt)) return end(*earlier, AD_CLOSE, unit, source, "");
+  isOnScreen_ = false;
+  const bool isEarned = isRewarded_ && std::exchange(adapter_.isRewardCom, false);
+  end({std::exchange(placement->cbShow, nullptr), placement->showPl, isEarned}, AD_CLOSE, unit, source, "");
+}
+
+void FullScreenShow::end(const Caller& caller, AD_State ending, Text unit, Text source, Text error) {
+  const FullRecord placement = record();
+  placement->isLoading = placement->isloaded = false;
+  placement->setStateAd4Id(unit, false, false, "");
+  postEnding(caller, ending);
+  AdsHelper::onAdShowEnd(caller.placement, format(), mediation_, source, unit, ending == AD_CLOSE, error);
+  isRewarded_ ? adapter_.onGiftClose(AdsBase::PLGiftDefault) : adapter_.onFullClose(AdsBase::PLFullDefault);
+}
+
+void FullScreenShow::postEnding(const Caller& caller, AD_State ending) {
+  if (!caller.cb) return;
+  if (adapter_.advhelper) adapter_.advhelper->onCloseFullGift(!isRewarded_);
+  if (isRewarded_) adapter_.postAnswer(caller.cb, caller.isRewardCom ? AD_REWARD_OK : AD_REWARD_FAIL);
+  adapter_.postAnswer(caller.cb, ending);
+}
+
+} // namespace brixo
