@@ -45,6 +45,7 @@ void Engine::setPaused(bool paused) {
   audio_.setPaused(paused);
   scene_.notifyPause(paused);
   paused ? preferences_.save() : setFocused(true);
+  onPaused.raise(paused);
 }
 
 void Engine::setFocused(bool focused) {

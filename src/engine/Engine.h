@@ -43,6 +43,8 @@ public:
 
   /// Raised once the frame's clock and input are set and before any hook: where the outside world delivers.
   Event<> onFrameBegin;
+  /// The app has gone to the background or come back, and the scene has been told.
+  Event<bool> onPaused;
 
   /// `seconds` is the time since the last frame. While paused, nothing but a simulated wall clock moves.
   void frame(float seconds);

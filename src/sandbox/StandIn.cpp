@@ -1,13 +1,15 @@
 #include "sandbox/StandIn.h"
 
 #include "sandbox/AnalyticsRecorder.h"
-#include "sandbox/AppOpenAdPlugin.h"
 #include "sandbox/AttributionRecorder.h"
 #include "sandbox/DevicePlugin.h"
 #include "sandbox/EventLogServer.h"
 #include "sandbox/OnlineTimePage.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxDevice.h"
+#include "sandbox/ads/AdStage.h"
+#include "sandbox/ads/AppOpenAdPlugin.h"
+#include "sandbox/ads/MaxStandIn.h"
 
 namespace brixo {
 
@@ -16,7 +18,9 @@ void addStandIns(Sandbox& sandbox) {
   sandbox.add<SandboxDevice>();
   // Plugins and services.
   sandbox.add<DevicePlugin>();
+  sandbox.add<AdStage>();
   sandbox.add<AppOpenAdPlugin>();
+  sandbox.add<MaxStandIn>();
   sandbox.add<AnalyticsRecorder>();
   sandbox.add<AttributionRecorder>();
 

@@ -17,7 +17,10 @@ public:
       : stage_(stage), spot_(std::move(spot)), listener_(std::move(listener)) {}
 
   void begin(const AdShowOptions& options) {
-    if (stage_.happens(spot_, "showFails")) return tell(AdMoment::Failed);
+    if (stage_.happens(spot_, "showFails")) {
+      options.onGone();
+      return tell(AdMoment::Failed);
+    }
     openView(options);
     if (isOrder("paidFirst")) tell(AdMoment::Paid);
     tell(AdMoment::Shown);
@@ -30,7 +33,10 @@ private:
     view.node().keepAcrossScenes();
     view.onClicked = [self = shared_from_this()] { self->tell(AdMoment::Clicked); };
     view.onRewarded = [self = shared_from_this()] { self->onRewarded(); };
-    view.onClosed = [self = shared_from_this()] { self->onClosed(); };
+    view.onClosed = [self = shared_from_this(), onGone = options.onGone] {
+      onGone();
+      self->onClosed();
+    };
     const float rewardAfter = options.isRewarded ? stage_.setting(spot_, "rewardSeconds").asFloat() : 0;
     view.open(spot_, {rewardAfter, options.closeAfter, options.closesOnClick}, stage_.shows_++);
   }
@@ -89,7 +95,7 @@ JsonValue AdStage::setting(const AdSpot& spot, std::string_view key) const {
 
 bool AdStage::happens(const AdSpot& spot, std::string_view key) {
   const JsonValue value = setting(spot, key);
-  return value.isBool() ? value.asBool() : sandbox_.random().range(0.f, 1.f) < value.asFloat();
+  return value.isBool() ? value.asBool() : sandbox_.random().chance(value.asDouble());
 }
 
 double AdStage::lateness(const AdSpot& spot) {

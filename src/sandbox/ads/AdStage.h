@@ -18,6 +18,8 @@ struct AdShowOptions {
   /// Seconds before it appears, and from then until it can be closed.
   float delay = 0, closeAfter = 0;
   bool closesOnClick = false;
+  /// Called the moment that it has left the screen or failed, whatever the listener is told and when.
+  std::function<void()> onGone = [] {};
 };
 
 /// What the stand-ins of all ad networks share: whether and when an ad loads, and its show on the screen, by the

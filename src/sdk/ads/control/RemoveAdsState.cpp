@@ -87,12 +87,7 @@ void RemoveAdsState::removeAdsWithTimeInterval(int timeIntervalInHour, std::func
 }
 
 void RemoveAdsState::checkRemoveAdsInterval() {
-  if (windowMinutes <= 0) return;
-  ++countTryCheckRemoveInterval;
-  ApiManager::Instance().getTimeOnline(guarded(&ads, [this](bool success, int64_t millis) {
-    if (success) return noteOnlineTime(millis);
-    if (countTryCheckRemoveInterval < 4) ads.after(60, [this] { checkRemoveAdsInterval(); });
-  }));
+  if (windowMinutes > 0) onlineTime_.attempt({}, [this] { checkRemoveAdsInterval(); });
 }
 
 bool RemoveAdsState::isRemoveAdsInterval() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/ads/control/Collaborator.h"
+#include "sdk/core/OnlineTimeFetch.h"
 
 namespace brixo {
 
@@ -42,7 +43,7 @@ private:
   /// The timed removal's start in Unix seconds, and its length.
   int64_t flagTimeRmAd = 0, timeRmAd = 0;
   float time4CheckTimeRm = 0;
-  int countTryCheckRemoveInterval = 0;
+  OnlineTimeFetch onlineTime_;
 };
 
 } // namespace brixo
