@@ -12,6 +12,7 @@ pref cf_open_ad_showat int 0
 start
 until 2 seen engine-event game_2_finishloading
 until 2 not shown SplashLoadingCtr
+expect shown MainScreen
 expect pref mem_gl_count_play 1
 expect pref mem_gl_count_acdy 1
 SCRIPT

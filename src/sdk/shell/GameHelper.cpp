@@ -7,6 +7,7 @@
 #include "engine/window/Display.h"
 #include "platform/JavaValue.h"
 #include "sdk/ads/AdsFbEcpmDF.h"
+#include "sdk/ads/AdsHelper.h"
 #include "sdk/analytics/FIRhelper.h"
 
 namespace brixo {
@@ -90,6 +91,10 @@ bool GameHelper::onMessage(std::string_view method, const std::optional<std::str
     return false;
   }
   return true;
+}
+
+void GameHelper::loadAppOpenAd() {
+  GameHelperAndroid::loadAppOpenAd(corvel::sdk::AdsHelper::Instance().OpenAdIdAndroid);
 }
 
 void GameHelper::Vibrate(Type_vibreate type) {

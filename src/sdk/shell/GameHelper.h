@@ -41,6 +41,7 @@ public:
     return FirstOpenAd::showAppOpenAdFirst(flagShow, flagShowFormatOpen, allow2);
   }
   static void configAppOpenAd(int timegb) { GameHelperAndroid::configAppOpenAd(timegb); }
+  static void loadAppOpenAd();
   static bool isAppOpenAdLoaded() { return GameHelperAndroid::isAppOpenAdLoaded(); }
   static bool showAppOpenAd() { return GameHelperAndroid::showAppOpenAd(); }
   static void cfCheckAdErr(bool isCheck) { GameHelperAndroid::cfCheckAdErr(isCheck); }
