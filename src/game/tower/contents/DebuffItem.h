@@ -29,7 +29,7 @@ private:
   /// The looks of either kind, and the one that was drawn.
   std::vector<Ref<ObjAction>> subObjs, divideObjs;
   Ref<ObjAction> currentObj;
-  /// Its first child is the bar of the division sign.
+  /// Its first child is the division sign.
   Ref<WorldLabel> text;
   DebuffType type = DebuffType::SUB;
   int value = 1;

@@ -25,6 +25,10 @@ void XTIngameUI::Show() {
   if (tutorialFlag == 0) tutorial->show();
 }
 
+void XTIngameUI::onUpdate() {
+  actions->alpha = manager->isFinished ? moveTowards(actions->alpha, 0, 3 * frameTime()) : 1;
+}
+
 void XTIngameUI::SetActiveTutorial(bool status) {
   if (tutorialFlag != 0) return;
   tutorial->setShown(status);

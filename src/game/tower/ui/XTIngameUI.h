@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
 #include "game/tower/ui/TowerPanel.h"
 #include "sdk/core/StoredInt.h"
@@ -14,7 +15,8 @@ public:
   static constexpr StoredInt tutorialFlag{"tfthm"};
 
   static constexpr auto fields() {
-    return Fields{FIELD(restartButton), FIELD(powerx2Button), FIELD(skipButton), FIELD(levelTxt), FIELD(tutorial)};
+    return Fields{FIELD(restartButton), FIELD(powerx2Button), FIELD(skipButton),
+                  FIELD(levelTxt),      FIELD(tutorial),      FIELD(actions)};
   }
 
   void Initialize(TreasureAdventure& adventure);
@@ -26,9 +28,13 @@ public:
   void PowerX2();
 
 private:
+  void onUpdate() override;
+
   Ref<Button> restartButton, powerx2Button, skipButton;
   Ref<Label> levelTxt;
   Ref<Node> tutorial;
+  /// The three buttons, which fade out of the way of the finale.
+  Ref<Group> actions;
 };
 
 } // namespace brixo::Treasure

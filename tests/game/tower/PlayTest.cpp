@@ -1,0 +1,161 @@
+#include "TowerTest.h"
+#include "game/tower/TowerCamera.h"
+#include "game/tower/fighters/EnemyCharacter.h"
+
+namespace brixo::Treasure {
+
+namespace {
+
+using namespace testing;
+using TowerPlay = TowerTest;
+
+TEST_F(TowerPlay, ATowerThatEndsInAChainIsCapturedOnce) {
+  const std::string chain = tower({room({guardian(1), potion(1, true), trap(1, true)})});
+  load(5, {chain, chain});
+  drop(1, 0);
+  play("wait 6");
+  EXPECT_EQ(game().currentLevel->indexTower, 2);
+  EXPECT_FALSE(game().isFinished);
+  drop(2, 0);
+  play("wait 10\nexpect count event _win 1\nexpect pref KS 2\nexpect pref game_res_gold 410");
+
+  load(5, {chain}, true);
+  drop(1, 0);
+  play("until 25 shown XTWinUI\nexpect count sound Charge_Start 1\nexpect count sound BossDie 2");
+  EXPECT_EQ(hero().healthPoint(), 7);
+}
+
+TEST_F(TowerPlay, ATowerEmptiedAheadOfItsTurnFallsWhenItsTurnComes) {
+  const std::string one = tower({room({potion(1)})});
+  load(5, {one, one, one});
+  drop(2, 0);
+  waitForTurn();
+  EXPECT_EQ(game().currentLevel->indexTower, 1);
+  drop(1, 0);
+  EXPECT_EQ(game().currentLevel->indexTower, 3);
+  EXPECT_FALSE(game().isFinished);
+}
+
+TEST_F(TowerPlay, AnEmptiedRoomGoesOverToTheHerosTowerOnceHeHasLeftIt) {
+  load(5, {tower({room({potion(1)}), room({potion(1)}), room({potion(1)})})});
+  const auto rooms = game().currentLevel->target->castleRooms;
+  drop(1, 0);
+  play("wait 1");
+  EXPECT_TRUE(rooms[0]->isRunning());
+  drop(1, 2);
+  play("wait 1");
+  EXPECT_FALSE(rooms[0]->isRunning());
+  EXPECT_FLOAT_EQ(rooms[1]->node().position().y, 1.1f);
+  EXPECT_FLOAT_EQ(hero().node().position().y, 2.05f - CastleRoom::floorDepth);
+  EXPECT_THAT(game().currentLevel->current->castleRooms, SizeIs(2));
+}
+
+TEST_F(TowerPlay, ADefeatIsFinal) {
+  load(5, {tower({room({potion(1), trap(6, true), potion(50, true)})})});
+  drop(1, 0);
+  play("wait 1.5");
+  hero().SetHealth(9);
+  EXPECT_EQ(hero().healthPoint(), 0);
+  EXPECT_EQ(game().gameState(), State::READY);
+  play("wait 4\nexpect shown XTLoseUI\nexpect count event _lose 1\nexpect not seen event _win");
+}
+
+TEST_F(TowerPlay, ARoomIgnoresADropWhileItsContentRuns) {
+  load(50, {tower({room({guardian(4), guardian(8)})})});
+  drop(1, 0);
+  drop(1, 0);
+  play("wait 5");
+  EXPECT_EQ(hero().healthPoint(), 54);
+  EXPECT_TRUE(game().currentLevel->target->castleRooms[0]->IsValid());
+}
+
+TEST_F(TowerPlay, AChangeOfWeaponAtAnyMomentOfAFightLeavesTheHeroFreeAndTheGuardianGone) {
+  for (float moment = 0; moment < 1.6f; moment += 0.1f) {
+    SCOPED_TRACE(moment);
+    load(5, {tower({room({guardian(4)}), room({potion(1)})})});
+    drop(1, 0);
+    session.until(5, [] { return game().isActive; });
+    session.wait(moment);
+    hero().ChangeCharacter(WeaponType::SPEAR);
+    hero().ChangeCharacter(WeaponType::UNARM);
+    play("wait 4\nexpect not shown EnemyCharacter\nexpect text Raida.hpText 9");
+    EXPECT_TRUE(game().canDrag());
+    EXPECT_EQ(hero().currentWeapon, WeaponType::SPEAR);
+  }
+}
+
+TEST_F(TowerPlay, ADragEndsInTheLastRoomPassedOrBackHome) {
+  load(5, {tower({room({potion(1)}), room({potion(2)})})});
+  const Vec2 home = hero().node().position().xy();
+  play("press 270,200\nmove CastleRoom[0]\nwait 0.1\nrelease\nwait 0.1");
+  EXPECT_EQ(hero().healthPoint(), 5) << "a press beside him picks nothing up";
+
+  play("press 150,660\nwait 0.1\nmove CastleRoom[0]\nwait 0.1");
+  hero().ChangeCharacter(WeaponType::AXE);
+  play("wait 1\nrelease\nwait 0.1");
+  EXPECT_LT(distance(hero().node().position().xy(), home), 0.001f) << "a pose cancels the drag";
+  EXPECT_EQ(hero().healthPoint(), 5);
+
+  play("press 150,660\nwait 0.1\nmove CastleRoom[1]\nwait 0.1\nmove 270,200\nwait 0.1\nrelease\nwait 0.1");
+  EXPECT_EQ(hero().healthPoint(), 7);
+}
+
+/// One drop runs every kind of sequence in turn, and ends in the boss fight and the victory.
+class TowerInterruptions : public TowerTest {
+protected:
+  static constexpr float wholeLevel = 21;
+
+  void playFor(float seconds) {
+    load(5, {tower({room({guardian(2), trap(1, true), potion(3, true), chest()})})}, true);
+    drop(1, 0);
+    session.wait(seconds);
+  }
+};
+
+TEST_F(TowerInterruptions, ANewLevelInheritsNothing) {
+  for (float moment = 0; moment < wholeLevel; moment += 0.23f) {
+    SCOPED_TRACE(moment);
+    playFor(moment);
+    game().LoadLevel();
+    play("mark\nwait 0.9");
+    EXPECT_EQ(game().cameraHandle->node().position(), Vec3(0, 2.5f, -10));
+    play("wait 2.7");
+    EXPECT_EQ(game().gameState(), State::READY) << "the preview is not over";
+    play("wait 2\nexpect text Raida.hpText 5\nexpect shown XTChooseWeaponUI\nexpect not seen event tower_level");
+    EXPECT_THAT(traced("sound"), IsEmpty());
+    EXPECT_TRUE(game().canDrag());
+    EXPECT_EQ(game().cameraHandle->mainCamera->size, 4);
+    EXPECT_EQ(hero().node().localScale(), Vec3::all(1));
+    EXPECT_NEAR(hero().node().position().x, -1, 0.001f);
+    EXPECT_EQ(hero().characterTower->skeletonAnimation->clipOn(1)->name, "Idle");
+  }
+  EXPECT_GT(TreasureAdventure::level, 2) << "the moments reach past the victory";
+}
+
+TEST_F(TowerInterruptions, TheWayBackLeavesNothingBehind) {
+  enter();
+  for (float moment = 0; moment < wholeLevel; moment += 0.7f) {
+    SCOPED_TRACE(moment);
+    playFor(moment);
+    game().BackToMainGame();
+    play("until 1 shown MainScreen\nwait 0.1\nmark\nwait 3\nexpect not seen event tower");
+    EXPECT_THAT(traced("sound", "subgame"), IsEmpty());
+    EXPECT_FALSE(scene().find<TreasureAdventure>());
+    enter();
+  }
+}
+
+TEST_F(TowerInterruptions, AnIntroThatIsLeftLoadsNoLevel) {
+  play("pref first_play_hx int 0");
+  for (const float moment : {0.f, 4.f, 5.5f, 7.3f, 7.6f, 8.2f, 8.8f}) {
+    SCOPED_TRACE(moment);
+    enter();
+    session.wait(moment);
+    game().BackToMainGame();
+    play("wait 4\nexpect shown MainScreen\nexpect not seen event play_tower\nexpect pref first_play_hx 0");
+  }
+}
+
+} // namespace
+
+} // namespace brixo::Treasure

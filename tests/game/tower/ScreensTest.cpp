@@ -1,0 +1,65 @@
+#include <set>
+
+#include "TowerTest.h"
+#include "game/tower/ui/XTChooseWeaponUI.h"
+#include "game/tower/ui/XTUIManager.h"
+#include "game/tower/ui/XTWinUI.h"
+
+namespace brixo::Treasure {
+
+namespace {
+
+using namespace testing;
+using TowerScreens = TowerTest;
+
+TEST_F(TowerScreens, EveryTenthVictoryPaysExtraEvenAfterOneWasSkipped) {
+  struct Case {
+    int stored, due, least, most, dueAfter;
+  };
+  enter();
+  XTWinUI& panel = *game().uiManager->winUI;
+  for (const Case& one : {Case{6, 6, 430, 430, 6}, Case{7, 6, 455, 484, 16}, Case{8, 16, 440, 440, 16},
+                          Case{8, 6, 440, 440, 16}, Case{27, 6, 555, 584, 36}}) {
+    SCOPED_TRACE(one.stored);
+    TreasureAdventure::level = one.stored;
+    XTWinUI::levelBonus = one.due;
+    panel.Show();
+    EXPECT_THAT(panel.coinReward, AllOf(Ge(one.least), Le(one.most)));
+    EXPECT_EQ(XTWinUI::levelBonus, one.dueAfter);
+  }
+}
+
+TEST_F(TowerScreens, TheNeedleKeepsItsMultiplierOnABoundaryAndStaysOnTheDial) {
+  enter();
+  XTWinUI& panel = *game().uiManager->winUI;
+  const std::pair<float, int> steps[] = {{0, 5}, {10.5f, 5}, {11, 4}, {-30, 3}, {-33.5f, 3}, {-34, 2}, {23, 3}};
+  for (const auto& [angle, multiplier] : steps) {
+    panel.currentPoint = angle;
+    panel.SetCurrentPoint();
+    EXPECT_EQ(panel.bonusPoint, multiplier) << angle;
+  }
+  panel.Show();
+  std::set<float> angles;
+  for (int frame = 0; frame < 300; ++frame, session.frame()) angles.insert(panel.currentPoint);
+  EXPECT_NEAR(*angles.begin(), -40, 1);
+  EXPECT_NEAR(*angles.rbegin(), 40, 1);
+}
+
+TEST_F(TowerScreens, AnyTwoDifferentWeaponsAreOffered) {
+  enter();
+  XTChooseWeaponUI& panel = *game().uiManager->chooseWeaponUI;
+  std::set<std::pair<int, int>> offers;
+  for (int draw = 0; draw < 1000; ++draw) {
+    panel.Show();
+    ASSERT_NE(panel.rdWeapon1, panel.rdWeapon2);
+    offers.emplace(panel.rdWeapon1, panel.rdWeapon2);
+  }
+  EXPECT_THAT(offers, SizeIs(8 * 7));
+  const int shown = panel.rdWeapon2;
+  play("tap XTChooseWeaponUI.chooseWeapon2");
+  EXPECT_EQ(static_cast<int>(hero().currentWeapon), shown);
+}
+
+} // namespace
+
+} // namespace brixo::Treasure
