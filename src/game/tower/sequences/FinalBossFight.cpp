@@ -107,8 +107,6 @@ void FinalBossFight::fell() {
   hero().SetHealth(boss.healthAfter(hero().healthPoint()));
   boss.DeactiveHpText();
   AudioManager::Instance()->PlayOneShot(boss.bossDie);
-  // A late hit of the last blow would put him back on his feet.
-  hero().characterTower->target = nullptr;
   enemyCharacter->DieAnim();
 }
 
