@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "playtest/Errors.h"
@@ -104,6 +105,7 @@ std::optional<std::string> Name::caption() const {
   const Ref<Node> node = find();
   if (!node) return std::nullopt;
   if (const auto label = node->findBelow<Label>()) return label->text;
+  if (const auto label = node->findBelow<WorldLabel>()) return label->text;
   return std::nullopt;
 }
 
