@@ -20,6 +20,8 @@ struct RecordOptions {
   bool ignoreCase = false;
   /// A member of the wrong kind leaves its field at the default, instead of failing the whole record.
   bool skipMistyped = false;
+  /// A null in a list is left out, instead of standing for an element of defaults.
+  bool skipNullElements = false;
 };
 
 namespace records {
@@ -104,7 +106,10 @@ void readInto(const JsonValue& json, T& value, RecordOptions options) {
     value = static_cast<T>(json.asInt());
   } else if constexpr (is<T, std::vector>) {
     value.clear();
-    for (const JsonValue& element : json.elements()) value.push_back(read<typename T::value_type>(element, options));
+    for (const JsonValue& element : json.elements()) {
+      if (options.skipNullElements && element.isNull()) continue;
+      value.push_back(read<typename T::value_type>(element, options));
+    }
   } else if constexpr (is<T, OrderedMap>) {
     value.clear();
     for (const auto& [name, member] : json.members()) readInto(member, value[name], options);

@@ -4,6 +4,7 @@
 #include "sandbox/AttributionRecorder.h"
 #include "sandbox/DevicePlugin.h"
 #include "sandbox/EventLogServer.h"
+#include "sandbox/GameServer.h"
 #include "sandbox/OnlineTimePage.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxDevice.h"
@@ -26,6 +27,7 @@ void addStandIns(Sandbox& sandbox) {
 
   // Servers.
   sandbox.add<EventLogServer>();
+  sandbox.add<GameServer>();
   sandbox.add<OnlineTimePage>();
 }
 

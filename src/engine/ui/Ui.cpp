@@ -91,7 +91,10 @@ void Ui::handle(const Input& input) {
   // A release and the next press can fall in one frame; the press is then the one still held.
   const bool pressedAnew = input.pointerDown() && held_;
   if (pressedAnew) release(widgetAt(input.pressPoint()) == held_);
-  if (input.pointerDown()) press(input.pressPoint());
+  if (input.pointerDown()) {
+    tookPress_ = static_cast<bool>(widgetAt(input.pressPoint()));
+    press(input.pressPoint());
+  }
   if (held_ && !held_->node().isShownInScene()) release(false);
   if (held_) drag(input.pointer(), input.pressPoint());
   if (held_ && !input.pointerHeld()) release(widgetAt(input.pointer()) == held_);

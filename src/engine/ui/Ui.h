@@ -32,6 +32,8 @@ public:
   Ref<Widget> widgetAt(Vec2 point) const;
   /// Whether the pointer is over something that takes presses.
   bool coversPointer() const;
+  /// Whether the last press went to a widget, even one that it has since closed.
+  bool tookPress() const { return tookPress_; }
   /// The pixels that a node's rectangle covers, cut to the screen and to the lists around it, so that it may be empty.
   /// Nothing if the node is not shown on a canvas.
   std::optional<Rect> screenArea(const Node& node) const;
@@ -57,6 +59,7 @@ private:
   Subscription drawing_;
   std::vector<Ref<Canvas>> canvases_;
   Ref<Widget> held_;
+  bool tookPress_ = false;
 };
 
 inline Ui& ui() { return service<Ui>(); }

@@ -12,6 +12,8 @@
 #include "game/common/AudioManager.h"
 #include "game/common/Countdown.h"
 #include "game/flow/MainScreen.h"
+#include "game/pvp/PVPManager.h"
+#include "game/pvp/troops/PVPTroopContainerSO.h"
 #include "game/tower/TreasureAdventure.h"
 #include "sdk/analytics/FIRhelper.h"
 #include "sdk/core/PlayerPrefsUtil.h"
@@ -38,12 +40,14 @@ void GameManager::Initialize() {
   uiManager->Initialize(*this);
   enviromentController->Initialize(*cameraController);
   BackToMainMenu();
+  server.emplace(*this, pvpManager, *container);
+  checkLogin([this](bool) { isLogged = true; });
   ZAV::AIManager::Instance()->start = true;
-  isLogged = true;
 }
 
 void GameManager::BackToMainMenu() {
   if (treasureAdventure) std::exchange(treasureAdventure, nullptr)->node().destroy();
+  if (pvpManager) pvpManager->node().destroyNow();
   AudioManager::Instance()->StopAll();
   match->abandon();
   cameraController->MenuCamera();
@@ -106,7 +110,15 @@ Routine GameManager::WaitForLogin() {
 void GameManager::enterPvp() {
   FIRhelper::logEvent("play_pvp");
   hideArena();
-  uiManager->transition->TransitionPaper(1, [] {});
+  uiManager->transition->TransitionPaper(1, guarded(this, [this] { openPvp(); }));
+}
+
+void GameManager::openPvp() {
+  if (!pvpManager) {
+    pvpManager = create<ZAV::PVP::PVPManager>("PVP", {.parent = node()});
+    pvpManager->Initialize(*server);
+  }
+  pvpManager->Active();
 }
 
 void GameManager::hideArena() {

@@ -3,6 +3,8 @@
 #include "game/common/DataManager.h"
 #include "game/common/GameFlow.h"
 #include "game/common/UIManager.h"
+#include "game/pvp/server/PlayerPictures.h"
+#include "game/pvp/server/ServerSession.h"
 
 namespace brixo {
 
@@ -26,7 +28,8 @@ public:
 
   static constexpr auto fields() {
     return Fields{FIELD(dataManager),          FIELD(levelController), FIELD(cameraController), FIELD(playerController),
-                  FIELD(enviromentController), FIELD(match),           FIELD(uiManager),        FIELD(mainGame)};
+                  FIELD(enviromentController), FIELD(match),           FIELD(uiManager),        FIELD(mainGame),
+                  FIELD(pvpManager),           FIELD(container)};
   }
 
   void Initialize();
@@ -40,6 +43,18 @@ public:
 
   Task DelayCallBack(float duration, std::function<void()> onComplete);
 
+  // The game server.
+  void checkLogin(ZAV::PVP::ServerSession::Answer cb) { server->checkLogin(std::move(cb)); }
+  void checkPushDataBattle(int flagPush) { server->checkPushDataBattle(flagPush); }
+  void GetRevals(int power, ZAV::PVP::ServerSession::RivalsAnswer cb) { server->GetRevals(power, std::move(cb)); }
+  void UpdateBattle(bool iswin, const UserData& rival, int myPower, int otherPower,
+                    ZAV::PVP::ServerSession::Answer cb) {
+    server->UpdateBattle(iswin, rival, myPower, otherPower, std::move(cb));
+  }
+  static void LoadAvatar(const std::string& url, const std::function<void(Picture)>& cb) {
+    ZAV::PVP::LoadAvatar(url, cb);
+  }
+
 private:
   void onCreate() override;
   void enterCampaign();
@@ -47,6 +62,7 @@ private:
   void enterTower();
   Routine WaitForLogin();
   void enterPvp();
+  void openPvp();
   void hideArena();
 
   Ref<DataManager> dataManager;
@@ -58,6 +74,9 @@ private:
   Ref<ZAV::MatchOutcome> match;
   Ref<Node> mainGame;
   Ref<Treasure::TreasureAdventure> treasureAdventure;
+  Ref<ZAV::PVP::PVPManager> pvpManager;
+  const ZAV::PVP::PVPTroopContainerSO* container = nullptr;
+  std::optional<ZAV::PVP::ServerSession> server;
   Subscription handOver;
 };
 

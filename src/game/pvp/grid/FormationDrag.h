@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/Vector.h"
+#include "engine/scene/Ref.h"
+
+namespace brixo::ZAV::PVP {
+
+class GridTile;
+class PVPCameraController;
+
+/// Drags a troop over the tiles that show, and swaps it with whatever stands where it is dropped.
+class FormationDrag {
+public:
+  /// Once a frame.
+  void HandleFormation(const PVPCameraController& camera);
+
+private:
+  void dragTo(Vec2 point);
+  void drop();
+
+  Ref<GridTile> currentTile, lastTileSelected;
+};
+
+} // namespace brixo::ZAV::PVP

@@ -1,0 +1,37 @@
+#include "game/pvp/rules/Army.h"
+
+#include "base/Numbers.h"
+#include "game/pvp/troops/PVPTroop.h"
+#include "game/pvp/troops/PVPTroopContainerSO.h"
+
+namespace brixo::ZAV::PVP {
+namespace {
+
+int sumOver(const Army& army, const PVPTroopContainerSO& catalogue, auto valueOf) {
+  int sum = 0;
+  for (const TroopInfo& info : army) {
+    if (const PVPTroopInfoSO* entry = catalogue.GetTroopInfo(info.id)) sum = saturatingAdd(sum, valueOf(*entry));
+  }
+  return sum;
+}
+
+} // namespace
+
+int powerOf(const Army& army, const PVPTroopContainerSO& catalogue) {
+  return sumOver(army, catalogue, [](const PVPTroopInfoSO& entry) { return entry.troopObj->GetPower(); });
+}
+
+int priceOf(const Army& army, const PVPTroopContainerSO& catalogue) {
+  return sumOver(army, catalogue, [](const PVPTroopInfoSO& entry) { return entry.price; });
+}
+
+Army placeable(const Army& army, const PVPTroopContainerSO& catalogue, int tileCount) {
+  Army standing;
+  for (const TroopInfo& info : army) {
+    if (std::ssize(standing) == tileCount) break;
+    if (info.index >= 0 && info.index < tileCount && catalogue.GetTroopInfo(info.id)) standing.push_back(info);
+  }
+  return standing;
+}
+
+} // namespace brixo::ZAV::PVP

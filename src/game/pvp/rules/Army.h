@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "game/common/UserData.h"
+
+namespace brixo::ZAV::PVP {
+
+class PVPTroopContainerSO;
+
+using Army = std::vector<TroopInfo>;
+
+/// The ids of the four buildings in records.
+enum BuildingId { centerId = 1, barracksId, giantCampId, alchemistId };
+constexpr int highestLevel = 5;
+
+/// An id that the catalogue lacks adds nothing to either sum.
+int powerOf(const Army& army, const PVPTroopContainerSO& catalogue);
+int priceOf(const Army& army, const PVPTroopContainerSO& catalogue);
+
+/// The entries that can stand on a grid: known troops on its tiles, and no more of them than it has tiles.
+Army placeable(const Army& army, const PVPTroopContainerSO& catalogue, int tileCount);
+
+} // namespace brixo::ZAV::PVP

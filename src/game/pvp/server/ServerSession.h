@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/common/UserData.h"
+#include "game/pvp/server/BasePusher.h"
+#include "game/pvp/server/Replies.h"
+
+namespace brixo::ZAV::PVP {
+
+class PVPManager;
+class PVPTroopContainerSO;
+
+/// The game's dealings with the game server over one run: the log-in, pushes, rivals and reports.
+class ServerSession {
+public:
+  using Answer = std::function<void(bool)>;
+  /// Hears an empty list when the server has none to offer.
+  using RivalsAnswer = std::function<void(const std::vector<UserData>&)>;
+
+  /// `host` owns it. Nothing is merged into the save while `pvpManager`, the host's handle on the mode, holds.
+  ServerSession(Component& host, const Ref<PVPManager>& pvpManager, const PVPTroopContainerSO& container)
+      : host(host), pvpManager(pvpManager), container(container), pusher(host) {}
+
+  /// Logs in unless the server has answered already, and then calls back.
+  void checkLogin(Answer cb);
+  void checkPushDataBattle(int flagPush) { pusher.checkPushDataBattle(flagPush); }
+  void GetRevals(int power, RivalsAnswer cb);
+  /// `cb` is not called when the request fails.
+  void UpdateBattle(bool iswin, const UserData& rival, int myPower, int otherPower, Answer cb = {});
+
+private:
+  enum class Login { Idle, Answered, InFlight };
+
+  void onLoginOutcome(const std::optional<io::LoginApiResult>& re);
+  void afterLogin(const std::optional<io::LoginApiResult>& re);
+
+  Component& host;
+  const Ref<PVPManager>& pvpManager;
+  const PVPTroopContainerSO& container;
+  BasePusher pusher;
+  std::vector<Answer> _cblogin;
+  Login stateLogin = Login::Idle;
+};
+
+} // namespace brixo::ZAV::PVP

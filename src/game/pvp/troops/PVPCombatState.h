@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "base/Vector.h"
+#include "engine/scene/Ref.h"
+#include "game/pvp/troops/PVPTroopState.h"
+
+namespace brixo::ZAV::PVP {
+
+class PVPTroop;
+
+using TroopList = std::vector<Ref<PVPTroop>>;
+
+/// Walks towards the enemy that is most in front, and attacks on a timer once any is in range.
+class PVPCombatState : public PVPTroopState {
+public:
+  /// From the attackers' grid to the defenders': 35 degrees above the x axis.
+  static constexpr Vec2 worldDirection{0.81915206f, 0.57357645f};
+
+  explicit PVPCombatState(PVPTroop& troop, std::string_view stateName = "Combat") : PVPTroopState(troop, stateName) {}
+
+  void UpdateLogic() override;
+  void EnterState() override;
+
+  bool HasTargetInRange(const TroopList& enemies) const;
+  /// A later enemy replaces the pick only if it is both nearer and more in front, so the pick may be out of range.
+  Ref<PVPTroop> GetClosestTarget(const TroopList& enemies) const;
+  Ref<PVPTroop> GetForwardTarget(const TroopList& enemies) const;
+
+protected:
+  /// What an enemy's distance must be, besides its smaller angle, to replace the pick.
+  enum class Prefer { Nearer, Further, AnyDistance };
+
+  Ref<PVPTroop> scan(const TroopList& enemies, Vec2 ahead, Prefer prefer) const;
+  Vec2 offsetTo(const PVPTroop& other) const;
+  /// Stands still without one.
+  void walkTowards(Ref<PVPTroop> other);
+  void HandleAttack();
+
+  Ref<PVPTroop> target;
+  float timer = 0;
+
+private:
+  Vec2 facingDirection() const;
+};
+
+} // namespace brixo::ZAV::PVP

@@ -1,0 +1,95 @@
+#include "game/pvp/ui/PVPUIVictory.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/content/Register.h"
+#include "engine/tween/Tween.h"
+#include "game/common/AdOffers.h"
+#include "game/common/DataManager.h"
+#include "game/pvp/PVPManager.h"
+#include "game/pvp/ui/PVPUIChestButton.h"
+#include "sdk/core/GameRes.h"
+#include "sdk/shell/SDKManager.h"
+
+namespace brixo::ZAV::PVP {
+namespace {
+
+void offerAd(Owner owner, std::function<void()> onReward) {
+  showRewarded("double_reward", 99, owner, std::move(onReward));
+}
+
+void addPrize(int amount) { DataManager::AddGold(amount, 0, "chest_open"); }
+
+} // namespace
+
+REGISTER_COMPONENT(PVPUIVictory);
+
+void PVPUIVictory::Initialize(PVPManager& mode) {
+  manager = mode;
+  for (const Ref<PVPUIChestButton>& chest : chestButtons) chest->Initialize(*this);
+  rewardButton->onClick([this] { ClaimReward(); });
+  continueButton->onClick([this] { Continue(); });
+  coins.follow(coinText);
+}
+
+void PVPUIVictory::Active(int battlePrize) {
+  prize = ChestPrize(battlePrize, firstOpen == 0);
+  firstOpen = 1;
+  watchAds = false;
+  fadeIn();
+  for (const Ref<PVPUIChestButton>& chest : chestButtons) chest->ResetChest();
+  continueButton->node().hide();
+  rewardButton->node().hide();
+
+  GameRes::IncreaseLevel(Level_type::Normal);
+  if (SDKManager::Instance().isShowRate(GameRes::GetLevel(Level_type::Common))) SDKManager::Instance().showRate();
+}
+
+void PVPUIVictory::fadeIn() {
+  node().show();
+  coins.showStored();
+  prizeText->text = "0";
+  canvasGroup->alpha = 0;
+  canvasGroup->fadeTo(1, 0.5f).then(this, [this] { confetti->play(); });
+}
+
+void PVPUIVictory::OnOpenChest(PVPUIChestButton& chest) {
+  prize.hasFreeChest() ? payOut(chest) : offerAd(this, [this, &chest] { payOut(chest); });
+  if (prize.hasFreeChest()) return;
+  for (const Ref<PVPUIChestButton>& each : chestButtons) each->ActiveAd();
+  showButtons();
+}
+
+void PVPUIVictory::payOut(PVPUIChestButton& chest) {
+  if (chest.isOpened) return;
+  const int amount = prize.open();
+  addPrize(amount);
+  chest.SetPrize(amount);
+  prizeText->text = std::to_string(prize.earned());
+}
+
+void PVPUIVictory::showButtons() {
+  Node& button = continueButton->node();
+  tween::stopAll(button);
+  button.show();
+  button.setLocalScale(0.01f);
+  tween::scale(button, 1, 3).ease(Ease::QuartIn);
+  rewardButton->node().setShown(!watchAds);
+}
+
+void PVPUIVictory::ClaimReward() {
+  offerAd(this, [this] {
+    if (std::exchange(watchAds, true)) return;
+    addPrize(prize.earned());
+    rewardButton->node().hide();
+  });
+}
+
+void PVPUIVictory::Continue() {
+  manager->BackToHome();
+  if (!watchAds) showInterstitial("continue", GameRes::GetLevel(Level_type::Common));
+}
+
+} // namespace brixo::ZAV::PVP

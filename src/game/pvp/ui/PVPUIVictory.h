@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/Particles.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Label.h"
+#include "game/common/CoinCounter.h"
+#include "game/pvp/rules/ChestPrize.h"
+#include "sdk/core/StoredInt.h"
+
+namespace brixo::ZAV::PVP {
+
+class PVPManager;
+class PVPUIChestButton;
+
+/// The prize of a won battle, in three chests: one free, the others for an ad each. Another ad doubles what they gave.
+class PVPUIVictory : public Component {
+public:
+  static constexpr auto fields() {
+    return Fields{FIELD(canvasGroup), FIELD(chestButtons), FIELD(rewardButton), FIELD(continueButton),
+                  FIELD(prizeText),   FIELD(coinText),     FIELD(confetti)};
+  }
+
+  void Initialize(PVPManager& mode);
+  void Active(int battlePrize);
+  void Deactive() { node().hide(); }
+  void OnOpenChest(PVPUIChestButton& chest);
+  void ClaimReward();
+  void Continue();
+  void UpdateCoinTextX(int startValue, int endValue, float delayTime) {
+    coins.UpdateCoinText(startValue, endValue, delayTime);
+  }
+
+private:
+  static constexpr StoredInt firstOpen{"first_open_chest"};
+
+  void fadeIn();
+  void payOut(PVPUIChestButton& chest);
+  void showButtons();
+
+  Ref<PVPManager> manager;
+  Ref<Group> canvasGroup;
+  std::array<Ref<PVPUIChestButton>, 3> chestButtons;
+  Ref<Button> rewardButton, continueButton;
+  Ref<Label> prizeText, coinText;
+  Ref<Particles> confetti;
+  ChestPrize prize;
+  /// The prize has been doubled.
+  bool watchAds = false;
+  CoinCounter coins;
+};
+
+} // namespace brixo::ZAV::PVP
