@@ -4,6 +4,8 @@
 #include "game/tower/ui/XTChooseWeaponUI.h"
 #include "game/tower/ui/XTUIManager.h"
 #include "game/tower/ui/XTWinUI.h"
+#include "sdk/ads/AdsHelper.h"
+#include "sdk/core/GameRes.h"
 
 namespace brixo::Treasure {
 
@@ -58,6 +60,19 @@ TEST_F(TowerScreens, AnyTwoDifferentWeaponsAreOffered) {
   const int shown = panel.rdWeapon2;
   play("tap XTChooseWeaponUI.chooseWeapon2");
   EXPECT_EQ(static_cast<int>(hero().currentWeapon), shown);
+}
+
+TEST_F(TowerScreens, TheBonusIsPaidOnceThoughItNeedsNoAd) {
+  enter();
+  AdsHelper::setRemoveAds(2);
+  play("autoplay 20\nwait 2\nmark");
+  XTWinUI& panel = *game().uiManager->winUI;
+  panel.currentPoint = 0;
+  panel.SetCurrentPoint();
+  panel.GetReward();
+  play("tap XTWinUI.adsButton\ntap XTWinUI.skipButton\nwait 1.5\nexpect shown XTWinUI");
+  play("wait 4\nexpect count event play_tower 1");
+  EXPECT_EQ(GameRes::getRes(RES_type::GOLD), 410 + 5 * 410);
 }
 
 } // namespace

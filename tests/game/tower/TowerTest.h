@@ -18,7 +18,7 @@ protected:
   using State = TreasureAdventure::GameState;
   using Parts = std::vector<std::string>;
 
-  void SetUp() override { play("pref first_play_hx int 1\npref mem_lv_showrate text ,"); }
+  void SetUp() override { play("pref first_play_hx int 1\npref cf_open_ad_showat int 0\npref mem_lv_showrate text ,"); }
 
   void enter() {
     if (!session.hasStarted()) play("start\nuntil 30 shown MainScreen\nwait 3");
