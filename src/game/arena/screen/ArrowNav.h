@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -13,6 +15,8 @@ public:
   void SetInfo(Color color, const std::string& playerName);
   /// At 0 it points left. The name stays upright, behind its tail.
   void turn(float degrees);
+  /// Leaves out its name while that would lie over the name of one of these.
+  void giveWayTo(std::span<const Ref<ArrowNav>> nearer);
 
 private:
   Ref<Label> playerNameText;

@@ -19,7 +19,9 @@ void PlayerNavigation::onLateUpdate() {
     // The farthest team never has an arrow.
     const bool isNeeded = i + 1 < targets.size() && targets[i]->isActive && !view.contains(targets[i]->position());
     arrows[i]->node().setShown(isNeeded);
-    if (isNeeded) point(*arrows[i], *targets[i]);
+    if (!isNeeded) continue;
+    point(*arrows[i], *targets[i]);
+    arrows[i]->giveWayTo(std::span(arrows).first(i));
   }
 }
 
