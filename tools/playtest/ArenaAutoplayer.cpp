@@ -59,7 +59,8 @@ private:
     const auto consider = [&](Vec2 point, float worth) {
       const Vec2 way = point - me_.position();
       const float appeal = worth / (way.length() + 4) * (1 + 0.15f * way.normalized().dot(heading_));
-      if (appeal > best.appeal && appeal * safety(point) > best.appeal) best = {point, appeal * safety(point)};
+      const Goal goal{point, appeal * safety(point)};
+      if (goal.appeal > best.appeal) best = goal;
     };
     for (const auto& point : level_.currentLevel->characterPoints) {
       int worth = 0;

@@ -23,7 +23,6 @@ REGISTER_COMPONENT(CharacterSpawner);
 void CharacterSpawner::Initialize() { put(*characterContainer().GetCharacterByPower(1), {}); }
 
 void CharacterSpawner::onUpdate() {
-  if (node().isDoomed()) return;
   if (GameFlow::gameState == GameState::RUNNING) {
     matchTime += frameTime();
     if (matchTime >= rateShiftTime) {

@@ -128,9 +128,7 @@ void Controller::leadMembers() {
 }
 
 void Controller::standStill() {
-  for (const auto& member : listCharacter) {
-    if (member->controller == this) member->MovementAnimation({}, false);
-  }
+  for (const auto& member : listCharacter) member->MovementAnimation({}, false);
 }
 
 Ref<Character> Controller::GetHighestPowerCharacter(const Characters& units) {

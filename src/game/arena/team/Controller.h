@@ -96,7 +96,6 @@ public:
 protected:
   /// Steers the team and its members for one frame.
   virtual void UpdateLogic() = 0;
-  void onDisable() override { life.renew(); }
   /// Brings the team to life, with whatever units it has.
   void rise();
   /// Takes it out of play, without announcing a defeat.

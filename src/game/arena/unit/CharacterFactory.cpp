@@ -29,6 +29,7 @@ AIController& CharacterFactory::SpawnAI(Vec2 position) {
 }
 
 void CharacterFactory::DespawnAI(AIController& target) {
+  target.ResetController();
   FactoryObject::Despawn(Utilities::AI, target.node());
   std::erase(bots, Ref<AIController>(target));
 }

@@ -1,0 +1,119 @@
+#include "ArenaTest.h"
+#include "game/arena/CameraController.h"
+
+namespace brixo::ZAV {
+namespace {
+
+using Match = ArenaTest;
+
+TEST_F(Match, SurvivalWithAllThreeOffersTaken) {
+  beginSurvival();
+  setPowers(10, 1);
+  play("until 60 text IngameScreen.timeWarningText 5\nuntil 6 shown BreakTimeUI\nwait 2");
+  play("expect text IngameScreen.timeText 01:00");
+  watchAd("BreakTimeUI.rewardBtn");
+  EXPECT_EQ(player().totalPower, 13);
+
+  play("wait 30");
+  kill(player());
+  play("until 1.1 shown SecondChanceUI\nwait 2");
+  watchAd("SecondChanceUI.reviveBtn");
+  EXPECT_TRUE(player().isActive);
+  EXPECT_EQ(player().totalPower, 2 * 13 + 13) << "twice its last power, and the units it left on the spot";
+
+  play("until 62 shown GetMoreTimeUI\nwait 2\nexpect pref game_res_lv_survival 2");
+  watchAd("GetMoreTimeUI.getTimeBtn");
+  play("expect text IngameScreen.timeText 00:44\nuntil 47 shown WinScreen");
+  play("expect pref game_res_lv_survival 2\nexpect not stored game_res_lv_normal");
+  for (const auto* event : {"gainpower", "secondchance", "moretime"}) {
+    play(fmt::format("expect count event showgift_survival_{} 1", event));
+  }
+}
+
+TEST_F(Match, ALostMatchCannotBeWonBehindTheLoseScreen) {
+  beginSurvival();
+  level().clock.timer = 70;
+  kill(player());
+  play("until 1.1 shown SecondChanceUI\nwait 6.3\nexpect not shown LoseScreen\nuntil 0.4 shown LoseScreen\nwait 15");
+  EXPECT_EQ(GameFlow::gameState, GameState::RUNNING) << "no break";
+  play("wait 65\nexpect shown LoseScreen\nexpect not stored game_res_lv_survival\nexpect pref game_res_gold 500");
+}
+
+TEST_F(Match, ARevivedPlayerWinsWhenNoEnemyIsLeft) {
+  beginLevel(1);
+  kill(player());
+  kill(enemy());
+  play("until 1.1 shown SecondChanceUI\nwait 2");
+  watchAd("SecondChanceUI.reviveBtn");
+  play("until 1.5 shown WinScreen\nexpect pref game_res_lv_normal 2");
+}
+
+TEST_F(Match, ASecondFallLosesWithoutAnOffer) {
+  beginLevel(1);
+  kill(player());
+  play("until 1.1 shown SecondChanceUI\nwait 2");
+  watchAd("SecondChanceUI.reviveBtn");
+  kill(player());
+  play("until 1.1 shown LoseScreen");
+}
+
+TEST_F(Match, AFallDuringTheOfferOfMoreTimeCountsWhenPlayGoesOn) {
+  beginSurvival();
+  setPowers(2, 9);
+  meet(player(), enemy());
+  level().clock.timer = 0.05f;
+  play("wait 4\nexpect shown GetMoreTimeUI\nexpect not shown SecondChanceUI");
+  watchAd("GetMoreTimeUI.getTimeBtn");
+  play("until 1.1 shown SecondChanceUI");
+}
+
+TEST_F(Match, AFallBehindTheSettingsCountsWhenTheyClose) {
+  beginLevel(1);
+  setPowers(2, 9);
+  meet(player(), enemy());
+  play("tap IngameScreen.settingBtn\nwait 4\nexpect not shown SecondChanceUI\ntap SettingPopup.close");
+  play("until 1.1 shown SecondChanceUI");
+}
+
+TEST_F(Match, BeatingEverySurvivalEnemyPutsTheMatchOnHold) {
+  beginSurvival();
+  for (const auto& team : map().players) kill(*team);
+  EXPECT_EQ(GameFlow::gameState, GameState::READY);
+  play("expect text GetMoreTimeUI.timeText 6\nwait 6.4\nexpect shown GetMoreTimeUI\nuntil 0.2 shown WinScreen");
+}
+
+TEST_F(Match, TheOldMapDecidesNothingDuringTheFade) {
+  boot();
+  play("tap MainScreen.playCampaignBtn");
+  for (const auto& team : map().players) team->OnDead();
+  play("wait 3\nexpect shown IngameScreen.startObj\nexpect not stored game_res_lv_normal");
+}
+
+TEST_F(Match, LeavingDropsTheResultAndRestartsTheDemo) {
+  beginLevel(1);
+  put(player(), {15, -20});
+  play("wait 1");
+  kill(player());
+  AIManager::Instance()->start = true;
+  GameFlow::Instance()->BackToMainMenu();
+  play("wait 3\nexpect shown MainScreen");
+  EXPECT_EQ(GameFlow::gameState, GameState::LOBBY);
+  EXPECT_EQ(CameraController::Instance()->GetBounds().centre(), (Vec2{0, 1}));
+  for (int round = 0; round < 4; ++round) {
+    const auto isHunting = [] { return enemy(1).currentState == &enemy(1).huntState; };
+    ASSERT_TRUE(session.until(40, isHunting));
+    ASSERT_TRUE(session.until(40, [&] { return !isHunting(); }));
+  }
+}
+
+TEST_F(Match, ArrowsPointAtAllButTheFarthest) {
+  beginLevel(3);
+  put(enemy(0), {-20, 0});
+  put(enemy(1), {5, 0});
+  put(enemy(2), {0, 30});
+  play("wait 0.1\nexpect not shown PlayerNavigation.arrows[0]\nexpect not shown PlayerNavigation.arrows[2]");
+  play(fmt::format("expect text PlayerNavigation.arrows[1] '{}'", enemy(0).playerName));
+}
+
+} // namespace
+} // namespace brixo::ZAV

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Whatever the seed, a competent player wins the first campaign level and one who stands still does not.
+set -euo pipefail
+result=$("$(dirname "$0")/../../bench/campaign.sh" "$1/playtest" 20 1)
+echo "$result"
+[[ $result == *$'\n1 20 0' ]]
