@@ -1,0 +1,80 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Billing.h"
+#include "sdk/store/Entitlements.h"
+#include "sdk/store/PendingOrders.h"
+#include "sdk/store/PurchaseRequest.h"
+
+namespace brixo {
+
+/// The conversation with the store: connecting, and each order from its request to its confirmation.
+class PurchaseFlow final : private BillingListener {
+public:
+  enum class Products { Failed = -1, NotFetched = 0, Fetched = 1 };
+
+  Products isGetProductsInfo = Products::NotFetched;
+  /// That of the last product fetched.
+  std::string CurrencyCode;
+
+  PurchaseFlow(Billing& store, Catalogue& catalogue, Entitlements& entitlements);
+  ~PurchaseFlow();
+
+  void start();
+  /// Takes up the paid orders that were waiting for the game to listen.
+  void deliverHeldOrders();
+  bool BuyPackage(const std::string& skuid, std::string where, PurchaseHandler cb);
+
+private:
+  /// A paid order whose receipt has been checked.
+  struct Payment {
+    StoreProduct product;
+    std::string transactionId;
+    int64_t purchaseDate;
+    bool isSandbox;
+  };
+
+  void ConnectToStore();
+  void fetchInitialProducts();
+  void fetchPurchases();
+  bool answersDuplicate();
+  void waitForProducts();
+  void reBuyAffterFetchedProducts();
+  bool beginPurchase(fmt::format_string<const std::string&> confirmLine,
+                     fmt::format_string<const std::string&> buyLine);
+  bool mustWaitForGame(const std::string& sku) const;
+  void accept(const Payment& payment);
+  void handlePurchaseSuc(const Payment& payment);
+  void handlePurchaseFaild(const std::string& sku, std::string_view reason);
+
+  void OnStoreDisconnected(const std::string& message) override;
+  void OnProductsFetched(const std::vector<StoreProduct>& products) override;
+  void OnProductsFetchFailed(const std::string& reason) override;
+  void OnPurchasesFetched(const StoreOrders& orders) override;
+  void OnPurchasesFetchFailed() override;
+  void OnPurchasePending(const StoreOrder& order) override;
+  void OnPurchaseConfirmed(const StoreOrder& order, std::optional<PurchaseFailureReason> failure) override;
+  void OnCheckEntitlement(const StoreProduct& product, EntitlementStatus status) override;
+  void OnPurchaseFailed(const StoreOrder& order, PurchaseFailureReason reason) override;
+  void OnPurchaseDeferred(const StoreOrder& order) override;
+
+  Lifetime lifetime_;
+  Billing& m_StoreController;
+  Catalogue& catalogue_;
+  Entitlements& entitlements_;
+  PurchaseRequest request_;
+  PendingOrders pending_;
+  std::vector<StoreOrder> held_;
+  /// By store product id: the subscriptions that are paid and wait for their entitlement.
+  OrderedMap<std::string, Payment> unentitled_;
+  bool isConnected_ = false;
+  /// Fetches are answered in the order in which they were asked.
+  int fetchesAsked_ = 0, fetchesAnswered_ = 0;
+};
+
+} // namespace brixo
