@@ -4,11 +4,13 @@
 
 namespace brixo {
 
-/// The page at time.sandbox.test, which is asked only for the date that comes with every reply.
+/// The empty pages that are asked only for the date that comes with every reply, or for whether they answer at all.
 class OnlineTimePage : public StandIn {
 public:
   explicit OnlineTimePage(Sandbox& sandbox) {
-    sandbox.web().serve("time.sandbox.test", [](const HttpRequest&, const Url&) { return HttpResponse{200}; });
+    for (const char* host : {"time.sandbox.test", "probe.sandbox.test"}) {
+      sandbox.web().serve(host, [](const HttpRequest&, const Url&) { return HttpResponse{200}; });
+    }
   }
 };
 

@@ -6,8 +6,11 @@
 #include "sandbox/EventLogServer.h"
 #include "sandbox/GameServer.h"
 #include "sandbox/OnlineTimePage.h"
+#include "sandbox/PushService.h"
+#include "sandbox/RemoteConfigService.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxDevice.h"
+#include "sandbox/StoreBilling.h"
 #include "sandbox/ads/AdStage.h"
 #include "sandbox/ads/AppOpenAdPlugin.h"
 #include "sandbox/ads/MaxStandIn.h"
@@ -24,6 +27,9 @@ void addStandIns(Sandbox& sandbox) {
   sandbox.add<MaxStandIn>();
   sandbox.add<AnalyticsRecorder>();
   sandbox.add<AttributionRecorder>();
+  sandbox.add<RemoteConfigService>();
+  sandbox.add<PushService>();
+  sandbox.add<StoreBilling>();
 
   // Servers.
   sandbox.add<EventLogServer>();

@@ -15,6 +15,7 @@
 #include "game/pvp/PVPManager.h"
 #include "game/pvp/troops/PVPTroopContainerSO.h"
 #include "game/tower/TreasureAdventure.h"
+#include "sdk/ads/AdsHelper.h"
 #include "sdk/analytics/FIRhelper.h"
 #include "sdk/core/PlayerPrefsUtil.h"
 #include "sdk/shell/SDKManager.h"
@@ -29,6 +30,7 @@ void GameManager::onCreate() {
   handOver = SDKManager::CBFinishShowLanAge.subscribe([this](int code) {
     if (code != 0) return;
     handOver.end();
+    AdsHelper::Instance().showBanner();
     Initialize();
   });
 }

@@ -4,7 +4,9 @@
 #include "engine/storage/Preferences.h"
 #include "game/common/SettingPopup.h"
 #include "game/common/UIManager.h"
+#include "sdk/ads/AdsHelper.h"
 #include "sdk/core/PlayerPrefsUtil.h"
+#include "sdk/store/InappHelper.h"
 
 namespace brixo {
 namespace {
@@ -23,6 +25,8 @@ void MainScreen::Initialize(UIManager& uiManager) {
   for (const auto& button : playTowerHeroBtns) button->onClick([this] { TowerHero(); });
   for (const auto& button : playPVPBtns) button->onClick([this] { PlayPVP(); });
   settingBtn->onClick([this] { OpenSetting(); });
+  removeAdsBtn->node().setShown(!AdsHelper::isRemoveAds(1));
+  removeAdsBtn->onClick([this] { RemoveAds(); });
   openShopBtn->onClick([this] { OpenShop(); });
   btPvp->setShown(prefs().getInt("mem_s_show_btpvp", 1) != 0);
   restoreBtn->node().hide();
@@ -51,5 +55,13 @@ void MainScreen::PlayPVP() { manager->manager->StartGame(GameMode::PVP); }
 void MainScreen::OpenSetting() { manager->ShowPopup<SettingPopup>(PopupName::SETTING)->Pause(false); }
 
 void MainScreen::OpenShop() { manager->ShowPopup(PopupName::SHOPCOIN); }
+
+void MainScreen::RemoveAds() {
+  InappHelper::Instance().BuyPackage("removeads", "menu", [button = removeAdsBtn](const PurchaseCallback& result) {
+    if (result.status == 1 && button) button->node().hide();
+  });
+}
+
+void MainScreen::Restore() { InappHelper::RestorePurchases(); }
 
 } // namespace brixo

@@ -29,6 +29,8 @@ public:
   void PlayPVP();
   void OpenSetting();
   void OpenShop();
+  void RemoveAds();
+  static void Restore();
 
 private:
   Ref<Button> playCampaignBtn, playSurvivalBtn;

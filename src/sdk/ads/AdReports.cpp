@@ -7,6 +7,7 @@
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/ads/config/AdIdsConfig.h"
 #include "sdk/analytics/FIRhelper.h"
+#include "sdk/analytics/LogEventManager.h"
 #include "sdk/core/Whereabouts.h"
 
 namespace brixo {
@@ -67,12 +68,14 @@ void AdReports::onAdLoadResult(Text placement, Text adFormat, Text adUnitId, Tex
               fmt::format("{}_{}_{}_{:d}_{}", adFormat, isBuiltInUnit(adUnitId), isNtfullNewId(),
                           whereabouts().isCallShowSplash, loadResult ? "t" : "f"));
   }
+  LogEventManager::LogAdLoad(adFormat, mediation, adNetwork, placement, loadResult, static_cast<float>(elapsed) / 1000);
   logLine("corvelkit: ads onAdLoadResult adformat={0} pl={1} adplatform={2} net={3} id={4} loadResult={5} t={6}",
           adFormat, placement, mediation, adNetwork, adUnitId, text::boolean(loadResult), elapsed);
 }
 
 void AdReports::onAdImpression(Text placement, Text adUnitId, Text adFormat, Text mediation, Text adNetwork,
                                float revenue, int64_t originMicro) {
+  LogEventManager::LogAdsRevenue(adFormat, placement, adNetwork, mediation, revenue);
   if (placement == AdsBase::PLFullSplash) {
     logSplash("splash_imp_", "corvelkit: ads splash impl: ", fmt::format("{}_{}", adFormat, isBuiltInUnit(adUnitId)));
   }
@@ -81,6 +84,7 @@ void AdReports::onAdImpression(Text placement, Text adUnitId, Text adFormat, Tex
 }
 
 void AdReports::onAdClick(Text placement, Text adFormat, Text mediation, Text adNetwork, Text adUnitId) {
+  LogEventManager::LogAdClick(adFormat, mediation, adNetwork, placement);
   logLine("corvelkit: ads onAdClickAd adformat={} pl={} adplatform={} net={} id={}", adFormat, placement, mediation,
           adNetwork, adUnitId);
 }
@@ -94,6 +98,8 @@ void AdReports::onAdShowStart(Text placement, Text adFormat, Text mediation, Tex
 void AdReports::onAdShowEnd(Text placement, Text adFormat, Text mediation, Text adNetwork, Text adUnitId, bool isShow,
                             Text reason) {
   const int64_t elapsed = dicforTimeShow.stop("onAdShowEnd", keyOf(placement, adFormat, mediation));
+  LogEventManager::LogAdsShow(placement, adFormat, mediation, adNetwork, isShow, reason,
+                              static_cast<float>(elapsed) / 1000);
   logLine("corvelkit: ads onAdShowEnd adformat={0} pl={1} adplatform={2} net={3} id={4}-is={5} r={6}, tshow={7}",
           adFormat, placement, mediation, adNetwork, adUnitId, text::boolean(isShow), reason, elapsed);
   if (placement != AdsBase::PLFullSplash) return;

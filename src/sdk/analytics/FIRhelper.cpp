@@ -7,6 +7,7 @@
 #include "sdk/analytics/AnalyticsQueue.h"
 #include "sdk/core/AdSkip.h"
 #include "sdk/core/LoggedFailure.h"
+#include "sdk/core/SdkUtil.h"
 
 namespace brixo {
 namespace {
@@ -40,17 +41,23 @@ void FIRhelper::setUserProperty(const std::string& name, const std::string& prop
 void FIRhelper::onCreate() {
   if (!claimInstance()) return;
   AdSkip::isAdSkip = static_cast<uint8_t>(isAdSkip);
+  loadToken();
+  loadRevenueSettings();
   flagLog4CheckErr = prefs().getInt("flag_log_4check_err");
   sendToEngine("Login", {{"Login", 1}});
   analyticsQueue().clear();
+  t4tLoadrm = SdkUtil::CurrentTimeMilis();
 }
 
 void FIRhelper::onStart() {
   if (!isInstance()) return;
   logLine("corvelkit: fir Start 0");
   CBCheckUpdate.raise();
+  isFetchConfig = 0;
+  perPostAdVa = prefs().getInt("mem_va_of_ad_postfir", 100);
   service<AnalyticsService>().checkDependencies(
       guarded(this, [this](DependencyStatus status) { onDependencies(status); }));
+  requestPermissionNoti();
 }
 
 void FIRhelper::onDependencies(DependencyStatus status) {
@@ -61,6 +68,8 @@ void FIRhelper::onDependencies(DependencyStatus status) {
 void FIRhelper::InitializeFirebase() {
   logLine("corvelkit: fir InitializeFirebase");
   analyticsQueue().setReady(true);
+  startMessaging();
+  fetchDataConfig();
   logFailureOf([] { service<AnalyticsService>().logEvent("login", {}); });
   analyticsQueue().drain();
 }

@@ -5,12 +5,20 @@
 #include "base/Event.h"
 #include "engine/scene/Component.h"
 #include "platform/Analytics.h"
+#include "sdk/analytics/AdRevenue.h"
+#include "sdk/analytics/PushMessages.h"
+#include "sdk/analytics/RemoteFetch.h"
 #include "sdk/core/SharedInstance.h"
 
 namespace brixo {
 
-/// The front of the analytics service. Its logging operations work at any time and never fail.
-class FIRhelper : public Component, public SharedInstance<FIRhelper> {
+/// The front of the analytics service, with its revenue reports, push messages and remote configuration. Its logging
+/// operations work at any time and never fail.
+class FIRhelper : public Component,
+                  public SharedInstance<FIRhelper>,
+                  public AdRevenue,
+                  public PushMessages,
+                  public RemoteFetch {
 public:
   static constexpr auto fields() { return Fields{FIELD(isAdSkip)}; }
 
@@ -22,20 +30,6 @@ public:
   static void logEvent4CheckErr(const std::string& eventName);
   static void setUserProperty(const std::string& name, const std::string& property);
 
-  // The revenue of one impression.
-  static void logEventAdsPaidAdmob(const std::string& placement, const std::string& adformat,
-                                   const std::string& adSource, const std::string& adunitId, int64_t vaMicros,
-                                   int64_t originVaM, const std::string& currencyCode);
-  static void logEventAdsPaidMax(const std::string& placement, const std::string& adformat, const std::string& adSource,
-                                 const std::string& adunitId, double revenue, const std::string& adUnitIdentifier,
-                                 const std::string& countrycode);
-  // The short names that the revenue events carry.
-  static std::string getAdformatAdmob(int typeAds);
-  static std::string getAdsourceAdmob(std::string_view source);
-  static std::string getAdsourceMax(std::string_view source);
-
-  /// The percentage of each revenue that is reported.
-  static inline int perPostAdVa = 100;
   static inline int flagLog4CheckErr = 0;
   /// Raised on the first frame, when the stored update record is to be looked at.
   static inline Event<> CBCheckUpdate;

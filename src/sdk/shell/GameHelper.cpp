@@ -25,6 +25,7 @@ constexpr Vibration vibrations[] = {{100, 200}, {-1, 70}, {-1, 60}, {-1, 50}, {7
 /// Sets what depends on the country.
 void applyCountry(const std::string& code) {
   if (ShellAds* ads = shellAds()) ads->setDefaultEcpm(corvel::sdk::AdsFbEcpmDF::getDefault(code));
+  FIRhelper::checkGroupTier(code);
 }
 
 void configureAdsForRegion() {
@@ -39,6 +40,7 @@ void GameHelper::onCreate() {
   if (!claimInstance()) return;
   isAlowShowAppOpenAd = true;
   deviceIdentity().load();
+  FIRhelper::checkGroupTier(countryCode());
 }
 
 void GameHelper::onStart() {

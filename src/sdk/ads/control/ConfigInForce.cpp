@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "sdk/ads/Mediation.h"
+#include "sdk/ads/config/CampaignRule.h"
 #include "sdk/analytics/AppsFlyerHelperScript.h"
 #include "sdk/core/GameHelperAndroid.h"
 #include "sdk/core/InstallOrigin.h"
@@ -11,18 +12,17 @@
 namespace brixo {
 namespace {
 
-enum CampaignRule { NoMatch, ByPrefix, ByMediaSource, ByThirdWord };
+enum CampaignMatch { NoMatch, ByPrefix, ByMediaSource, ByThirdWord };
 
-/// A filter item is "name_group_source", of which the last two may be missing and the group may be "any".
-CampaignRule matchCampaign(std::string_view item, const std::string& campaign) {
-  const auto words = text::split(text::lower(item), "_");
-  const std::string prefix = words.size() > 1 && words[1] != "any" ? words[0] + "_" + words[1] : words[0];
-  if (!campaign.starts_with(prefix + "_") && prefix != "cany") return NoMatch;
-  if (words.size() < 3 || words[2].size() < 2) return ByPrefix;
+CampaignMatch matchCampaign(std::string_view item, const std::string& campaign) {
+  const CampaignRule rule(item);
+  if (!rule.fitsPrefixOf(campaign)) return NoMatch;
+  const std::string source = rule.thirdWord.value_or("");
+  if (source.size() < 2) return ByPrefix;
   const AppsFlyerHelperScript* attribution = AppsFlyerHelperScript::Find();
-  if (attribution && attribution->checkSameSource(words[2])) return ByMediaSource;
+  if (attribution && attribution->checkSameSource(source)) return ByMediaSource;
   const auto campaignWords = text::split(campaign, "_");
-  return campaignWords.size() > 2 && campaignWords[2] == words[2] ? ByThirdWord : NoMatch;
+  return campaignWords.size() > 2 && campaignWords[2] == source ? ByThirdWord : NoMatch;
 }
 
 } // namespace
@@ -62,7 +62,7 @@ void ConfigInForce::checkWaitCampain(const OrderedMap<std::string, std::shared_p
   if (campaign.size() <= 3) return;
   for (const auto& [filter, region] : dicWait4Campain) {
     for (const std::string& item : text::splitNonEmpty(filter, ",")) {
-      const CampaignRule rule = region ? matchCampaign(item, campaign) : NoMatch;
+      const CampaignMatch rule = region ? matchCampaign(item, campaign) : NoMatch;
       if (rule != NoMatch) applyCampaign(*region, campaign, rule);
       if (rule == ByPrefix || rule == ByMediaSource) break;
     }

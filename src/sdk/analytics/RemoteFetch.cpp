@@ -1,0 +1,59 @@
+#include "sdk/analytics/RemoteFetch.h"
+
+#include "base/Enum.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "platform/RemoteValues.h"
+#include "sdk/analytics/FIRhelper.h"
+#include "sdk/core/SdkUtil.h"
+
+namespace brixo {
+namespace {
+
+RemoteValues& remote() { return service<RemoteValues>(); }
+
+} // namespace
+
+std::string RemoteFetch::FirConfigGet(std::string_view key, std::string_view fallback) {
+  std::string value = isFetchConfig == 1 ? remote().value(key) : "";
+  return value.empty() ? std::string(fallback) : value;
+}
+
+int RemoteFetch::FirConfigGet(std::string_view key, int fallback) {
+  return static_cast<int>(text::toLong(FirConfigGet(key, "")).value_or(fallback));
+}
+
+double RemoteFetch::FirConfigGet(std::string_view key, double fallback) {
+  return text::toDouble(FirConfigGet(key, "")).value_or(fallback);
+}
+
+void RemoteFetch::logTime4Firebase(std::string_view key, int64_t dt) {
+  FIRhelper::logEvent(fmt::format("fir_{}_{}", key, std::clamp<int64_t>((dt + 999) / 1000, 1, 10)));
+}
+
+void RemoteFetch::fetchDataConfig() {
+  tStartFetch = SdkUtil::CurrentTimeMilis();
+  logTime4Firebase("init", tStartFetch - t4tLoadrm);
+  remote().fetch(guarded(lifetime_, [this] { fetchRemote(); }));
+}
+
+void RemoteFetch::fetchRemote() {
+  logLine("corvelkit: fir fetchRemote");
+  if (const LastFetchStatus status = remote().lastFetchStatus(); status != LastFetchStatus::Success) {
+    return logLine("corvelkit: fir FetchAsync was unsuccessful {0}:{1}", "LastFetchStatus", enumName(status));
+  }
+  remote().activate(guarded(lifetime_, [this] { onActivated(); }));
+  logLine("corvelkit: fir fetchRemote1");
+}
+
+void RemoteFetch::onActivated() const {
+  logLine("corvelkit: fir Remote data loaded and ready for use");
+  const int64_t now = SdkUtil::CurrentTimeMilis();
+  logTime4Firebase("init_fetch", now - t4tLoadrm);
+  logTime4Firebase("rm_fetch", now - tStartFetch);
+  CBParseConfig.raise();
+  CBGetconfig.raise();
+  logLine("corvelkit: fir fetchRemote 2={}", enumName(remote().lastFetchStatus()));
+}
+
+} // namespace brixo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/Event.h"
+#include "engine/scene/Object.h"
+
+namespace brixo {
+
+/// Fetches and activates the remote configuration, once in a run. Nothing waits for it.
+class RemoteFetch {
+public:
+  /// The activated values are there to be read: the parsers above subscribe.
+  static inline Event<> CBParseConfig;
+  /// The parsers are done.
+  static inline Event<> CBGetconfig;
+  /// 1 from the start of the parse.
+  static inline int isFetchConfig = 0;
+
+  /// The default holds until the parse, and for a value that is empty or no such number.
+  static std::string FirConfigGet(std::string_view key, std::string_view fallback);
+  static int FirConfigGet(std::string_view key, int fallback);
+  static double FirConfigGet(std::string_view key, double fallback);
+
+  /// An event whose name says in which second a stage ended.
+  static void logTime4Firebase(std::string_view key, int64_t dt);
+
+protected:
+  void fetchDataConfig();
+
+  /// When the component was created, and when the fetch began.
+  int64_t t4tLoadrm = 0, tStartFetch = 0;
+
+private:
+  void fetchRemote();
+  void onActivated() const;
+
+  Lifetime lifetime_;
+};
+
+} // namespace brixo

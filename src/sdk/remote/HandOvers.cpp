@@ -1,0 +1,33 @@
+#include "sdk/remote/HandOvers.h"
+
+namespace brixo::HandOvers {
+
+void setCfNtdayClick(Text) {}
+
+void setCfNtClFbExcluse(Text) {}
+
+void setCfNtCl(Text) {}
+
+void targetTing(Text) {}
+
+void setTypeBnnt(int) {}
+
+void setTimeDeltaLoad(int) {}
+
+void initIdLow(Text) {}
+
+void setCfNtFull(Text) {}
+
+void setCfNtFullFbExcluse(Text) {}
+
+void setCfNtFullFb(Text) {}
+
+void setFbPerPost(int) {}
+
+void initListIds(Text) {}
+
+void setCountShowAudioMob(int) {}
+
+void setFlagCheckDevice4Ads(int) {}
+
+} // namespace brixo::HandOvers

@@ -1,0 +1,60 @@
+#include "sdk/remote/RemoteConfiguration.h"
+
+#include "engine/content/Register.h"
+#include "sdk/analytics/AppsFlyerHelperScript.h"
+#include "sdk/analytics/FIRhelper.h"
+#include "sdk/analytics/LogEventManager.h"
+#include "sdk/core/LoggedFailure.h"
+#include "sdk/remote/AdConfigParser.h"
+#include "sdk/remote/FlatKeys.h"
+#include "sdk/remote/RemoteText.h"
+#include "sdk/shell/UpdateCheck.h"
+
+namespace brixo {
+namespace {
+
+void parseMediaSources() {
+  const auto aliases = remoteText("map_media_source");
+  if (aliases && AppsFlyerHelperScript::Exists()) AppsFlyerHelperScript::Instance().mapNewMediaSource(*aliases);
+}
+
+void parseAbTests() {
+  LogEventManager::SetABTestKey(remoteText("cf_log_ab_test_key").value_or(""));
+  if (!LogEventManager::ABTestKeys) return;
+  for (const std::string& key : *LogEventManager::ABTestKeys) {
+    if (const auto label = remoteText(key)) prefs().setText(key, *label);
+  }
+}
+
+void parseEverything() {
+  logLine("corvelkit: fir parserConfig0");
+  FIRhelper::isFetchConfig = 1;
+  parseMediaSources();
+  AdConfigParser adConfig;
+  adConfig.parse();
+  parseAbTests();
+  if (adConfig.hasApplied()) AdsHelper::Instance().configWithRegion(true);
+
+  if (const auto update = remoteText("cf_game_update_android")) UpdateCheck::parserUpdateGame(*update);
+  parserCfGame();
+  FIRParserOtherConfig::parserInGameConfig();
+  logLine("corvelkit: fir parserConfig1");
+}
+
+} // namespace
+
+REGISTER_COMPONENT(RemoteConfiguration);
+
+void RemoteConfiguration::onCreate() {
+  activated_ = FIRhelper::CBParseConfig.subscribe(parserConfig);
+  campaignKnown_ = AppsFlyerHelperScript::CBCheckCampain.subscribe([](bool isCheck) {
+    if (AdsHelper* ads = AdsHelper::Find()) ads->checkCampain(isCheck);
+  });
+  notFromIronSource_ = AppsFlyerHelperScript::CBNotFromIronSource.subscribe([] {
+    if (AdsHelper* ads = AdsHelper::Find()) ads->statusLogicIron = 0;
+  });
+}
+
+void RemoteConfiguration::parserConfig() { logFailureOf(parseEverything, "corvelkit: fir ex="); }
+
+} // namespace brixo

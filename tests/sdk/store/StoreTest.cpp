@@ -1,0 +1,211 @@
+#include <fmt/format.h>
+
+#include <numeric>
+
+#include "engine/storage/Files.h"
+#include "game/common/DataManager.h"
+#include "sandbox/StoreBilling.h"
+#include "sdk/core/SessionClock.h"
+#include "sdk/store/InappHelper.h"
+#include "support/AppTest.h"
+
+namespace brixo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Store : public AppTest {
+protected:
+  void boot() { play("start\nuntil 10 shown MainScreen\nwait 1.5"); }
+  bool buy(const std::string& id) {
+    return InappHelper::Instance().BuyPackage(id, "test", [this](const PurchaseCallback& result) {
+      answers.push_back(fmt::format("{} {}", result.status, result.skuid));
+    });
+  }
+  void pay() { play("until 3 shown SandboxStore\ntap SandboxStore.buyBtn\nwait 1"); }
+  void expectNoOverlay() { play("expect not shown SDKManager.PopupShowFirstAds"); }
+  static void writeList(std::string_view text) {
+    std::filesystem::create_directories(dataPath() / "files");
+    replaceFile(dataPath() / "files/cf_ina_ga.txt", text);
+  }
+
+  std::vector<std::string> answers;
+};
+
+TEST_F(Store, ADownloadedListReplacesTheBuiltInOneUnlessItIsUnusable) {
+  const std::string pack = R"({"id":"gold_1","pkg":"x","price":"1","receiver":{"money":"gold:7"}})";
+  const std::pair<std::string, int> cases[] = {
+      {R"({"default":{"consum":[)" + pack + "]}}", 7},
+      {R"({"default":{},"ad":{"consum":[)" + pack + "]}}", 7}, // "ca" goes through the language table
+      {"{}", 5000},
+      {R"({"default":{"consum":[)" + pack, 5000},
+      {R"({"fr":{"consum":[)" + pack + "]}}", 5000},
+      {R"({"default":{"consum":[)" + pack + "," + pack + "]}}", 5000},
+      {R"({"default":{"consum":[{"id":"gold_1","pkg":5,"price":"1"}]}})", 5000},
+  };
+  play("pref mem_countryCode text CA");
+  Catalogue catalogue;
+  EXPECT_EQ(catalogue.getMoneyRcv("gold_1", "gold"), 0);
+  for (const auto& [text, gold] : cases) {
+    writeList(text);
+    catalogue.initData();
+    EXPECT_EQ(catalogue.getMoneyRcv("gold_1", "gold"), gold) << text;
+  }
+}
+
+TEST_F(Store, ProductsTakeTheirPeriodsRememberedPricesAndRewards) {
+  play("pref kept text 9€");
+  const auto countries = InappUtil::parserDataSkus(R"({"default":{"non_consum":[
+    {"id":"a","pkg":"kept","price":"1€","period":9,"mem_price":"1","vip":2.0,"receiver":{"dicMoneys":5,
+     "money":"gold:5,gem,gold:6,ore:1","items":"a:1,b:x,c:2","equipments":"sword:1#2#3"}}]}})");
+  const PkgObject& package = *countries.at("default").listWithSku.at("kept");
+  EXPECT_EQ(std::tuple(package.periodSub, package.price, package.vip), std::tuple(0, "9€", 2));
+  EXPECT_THAT(package.rcv.getMoneys(), ElementsAre(std::pair("gold", 5)));
+  EXPECT_THAT(package.rcv.getItems(), ElementsAre(std::pair("a", 1)));
+  EXPECT_THAT(package.rcv.getEquipment("sword")->listValue, ElementsAre(1, 2, 3));
+  EXPECT_EQ(traced("log", "corvelkit: ex=").size(), 2u);
+}
+
+TEST_F(Store, ARunningPurchaseBlocksOthersUntilItCountsAsLost) {
+  boot();
+  EXPECT_FALSE(buy("nothing"));
+  EXPECT_TRUE(buy("gold_1"));
+  EXPECT_FALSE(buy("gold_2"));
+  play("clock +1200");
+  EXPECT_TRUE(buy("gold_3"));
+  play("clock -5000");
+  EXPECT_TRUE(buy("gold_4"));
+  session.frame();
+  EXPECT_THAT(answers, ElementsAre("0 brixo.gold.1", "0 brixo.gold.3"));
+}
+
+TEST_F(Store, ARequestBeforeTheProductsAnswersOnceHoweverItEnds) {
+  play(R"(set store.failing '["connect"]')");
+  boot();
+  for (const char* obstacle : {"mark", R"(set store.failing '["fetchProducts"]')",
+                               "set store.failing []\nset store.unavailable '[\"brixo.gold.1\"]'", "mark"}) {
+    play(obstacle);
+    EXPECT_FALSE(buy("gold_1"));
+    play("wait 1");
+    expectNoOverlay();
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre("0 brixo.gold.1")) << obstacle;
+  }
+}
+
+TEST_F(Store, AnOldOrderNeverAnswersAnotherProductsRequest) {
+  sandbox().standIn<StoreBilling>().ledger().add({.sku = "brixo.gold.5", .paidAt = 1'800'000'000});
+  play("offline");
+  boot();
+  play("online");
+  EXPECT_FALSE(buy("gold_1"));
+  play("until 3 pref game_res_gold 200000\nexpect shown SDKManager.PopupShowFirstAds");
+  EXPECT_THAT(answers, IsEmpty());
+  pay();
+  EXPECT_THAT(answers, ElementsAre("1 brixo.gold.1"));
+  EXPECT_THAT(traced("event", "IAP_suc_brixo"), ElementsAre("IAP_suc_brixo_gold_1"));
+}
+
+TEST_F(Store, AnUnconfirmedOrderIsConfirmedBeforeItsProductIsBoughtAgain) {
+  boot();
+  play(R"(set store.failing '["confirm"]')");
+  buy("gold_1");
+  pay();
+  InappHelper::RestorePurchases();
+  play("wait 1\nexpect seen log 'has receiver reward'\nset store.failing []\nmark");
+  buy("gold_1");
+  pay();
+  EXPECT_THAT(traced("store", "confirm"), testing::SizeIs(2));
+  EXPECT_THAT(answers, ElementsAre("1 brixo.gold.1", "1 brixo.gold.1"));
+  EXPECT_EQ(DataManager::Gold(), 0) << "both went to a callback, so the shop must not credit them too";
+  play("expect pref mem_tran_buy_pending ''");
+}
+
+TEST_F(Store, ADeferredPurchaseFreesThePlayerAndIsCreditedWhenItIsApproved) {
+  boot();
+  play(R"(set store.outcome '"Deferred"')");
+  buy("gold_2");
+  pay();
+  expectNoOverlay();
+  play("until 31 pref game_res_gold 12000\nexpect not seen event IAP_fail\nexpect not seen event IAP_suc");
+  EXPECT_THAT(answers, ElementsAre("0 brixo.gold.2"));
+}
+
+TEST_F(Store, ASubscriptionWithAForgedReceiptIsNotEntitled) {
+  boot();
+  play("set store.tampers true");
+  buy("vip_month");
+  pay();
+  play("expect seen log status=FullyEntitled\nexpect not stored vip_month_status");
+  EXPECT_THAT(answers, ElementsAre("0 brixo.vip.month"));
+}
+
+TEST_F(Store, ASubscriptionFromAnotherDeviceRemovesAdsAndGoesOnFromToday) {
+  auto& ledger = sandbox().standIn<StoreBilling>().ledger();
+  ledger.confirm(ledger
+                     .add({.sku = "brixo.vip.month",
+                           .type = ProductType::Subscription,
+                           .paidAt = 1'800'000'000 - 3 * 86400,
+                           .periodSeconds = 30 * 86400})
+                     .id);
+  play("pref vip_month_date text 1,x,3");
+  boot();
+  play("expect pref key_mem_rm_ads 4\nexpect pref vip_month_status 2\nexpect pref vip_month_countRcv 3");
+  InappHelper::RestorePurchases();
+  play("wait 1\nexpect pref vip_month_countRcv 4\nexpect not seen log renew");
+  EXPECT_FALSE(InappHelper::Instance().BuySubscription("vip_month", "test", {}));
+
+  play("set store.renews false\nset store.listsLapsed true\nclock +2592000");
+  InappHelper::RestorePurchases();
+  play("wait 1\nexpect pref vip_month_countRcv 300\nexpect pref key_mem_rm_ads 0");
+}
+
+/// The parameter is the zone's offset in minutes.
+class RewardDays : public Store, public testing::WithParamInterface<int> {
+protected:
+  /// Three checks a day, each with the server's time fetched anew, as at a start.
+  void passDays(int days) {
+    for (int check = 0; check < days * 3; ++check) {
+      play("clock +28800");
+      sessionClock().timeOnline = -1;
+      InappHelper::RestorePurchases();
+      play("wait 0.4");
+    }
+  }
+  static std::vector<int> oneTo(int last) {
+    std::vector<int> days(last);
+    std::iota(days.begin(), days.end(), 1);
+    return days;
+  }
+
+  std::vector<int> subDays, packDays;
+  Subscription sub = StoreEvents::SubCallback.subscribe([this](const auto&, int day) { subDays.push_back(day); });
+  Subscription pack = StoreEvents::FakeSubDailyCallback.subscribe([this](auto&, int day) { packDays.push_back(day); });
+};
+
+TEST_P(RewardDays, ComeOnceADayForTheWholePeriod) {
+  play(fmt::format("zone {}", GetParam()));
+  boot();
+  buy("daily_gold");
+  pay();
+  passDays(9);
+  EXPECT_EQ(packDays, oneTo(7));
+
+  buy("vip_month");
+  pay();
+  passDays(29);
+  EXPECT_EQ(std::exchange(subDays, {}), oneTo(30));
+  play("expect pref vip_month_status 0\nexpect pref key_mem_rm_ads 4");
+
+  passDays(2);
+  play("set store.renews false");
+  passDays(28);
+  EXPECT_EQ(subDays, oneTo(30)) << "after the renewal";
+  passDays(2);
+  play("expect pref key_mem_rm_ads 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(EastAndWest, RewardDays, testing::Values(600, -600));
+
+} // namespace
+} // namespace brixo
