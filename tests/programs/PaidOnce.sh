@@ -15,7 +15,7 @@ until 10 shown MainScreen
 until 3 not shown SplashLoadingCtr'
 
 buy() { # PACK SETTING...
-  printf '%s\n' "$boot" 'tap MainScreen.openShopBtn' 'wait 0.3' "tap ShopScreen.listPack[$1]" \
+  printf '%s\n' 'pref game_res_gold int 0' "$boot" 'tap MainScreen.openShopBtn' 'wait 0.3' "tap ShopScreen.listPack[$1]" \
     'until 1 shown SandboxStore' "${@:2}" 'tap SandboxStore.buyBtn'
 }
 

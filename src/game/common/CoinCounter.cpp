@@ -12,6 +12,7 @@ void CoinCounter::follow(Ref<Label> label) {
 }
 
 void CoinCounter::UpdateCoinText(int startValue, int endValue, float delayTime) {
+  lifetime.renew(); // a count that is cut short ends on its own end value
   coinTween.finish();
   if (!goldText) return;
   const auto write = [label = goldText](double amount) { label->text = std::to_string(roundToInt(amount)); };

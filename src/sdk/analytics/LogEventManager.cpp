@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/CivilTime.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "engine/content/Register.h"

@@ -28,7 +28,7 @@ struct FlatKey {
 
 void onlyStore(const std::string&) {}
 
-template <int* variable>
+template <auto* variable>
 void assign(int value) {
   *variable = value;
 }

@@ -51,7 +51,7 @@ TEST_F(Common, TheColourIndexStaysInThePalette) {
 TEST_F(Common, TheCounterSettlesOnTheStoredGold) {
   DataManager::AddGold(1000, 0.5f, "Win");
   DataManager::AddGold(200, 0.5f, "Win"); // announced as 0 to 200
-  play("expect text TopUI.goldText 1000\nexpect pref game_res_gold 0\nwait 2\nexpect text TopUI.goldText 1200");
+  play("expect text TopUI.goldText 1000\nexpect not stored game_res_gold\nwait 2\nexpect text TopUI.goldText 1200");
   DataManager::AddGold(std::numeric_limits<int>::max(), 0, "shop");
   play("wait 0.2\nexpect not says TopUI.goldText -\nwait 1\nexpect text TopUI.goldText 2147483647");
 }

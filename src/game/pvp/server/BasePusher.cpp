@@ -7,6 +7,7 @@
 #include "game/common/DataManager.h"
 #include "game/common/UserData.h"
 #include "game/pvp/server/SaveDataApi.h"
+#include "sdk/analytics/FIRhelper.h"
 #include "sdk/core/SdkUtil.h"
 #include "sdk/core/SingleTonApi.h"
 #include "sdk/shell/GameHelper.h"
@@ -22,7 +23,7 @@ io::PushedPlayer describePlayer() {
           .urlavatar = prefs().getText("GameUserAva"),
           .deviceId = GameHelper::deviceid(),
           .countryCode = GameHelper::countryCode(),
-          .gcm = prefs().getText("get_gcm_id"),
+          .gcm = FIRhelper::Instance().gcm_id,
           .money = DataManager::Gold(),
           .attack = record.battle.power,
           .battle = writeRecord(record.battle)};

@@ -1,0 +1,199 @@
+#include <fmt/format.h>
+
+#include "engine/storage/Files.h"
+#include "sdk/ads/AdsHelper.h"
+#include "sdk/analytics/FIRhelper.h"
+#include "sdk/analytics/LogEventManager.h"
+#include "sdk/core/AdSkip.h"
+#include "support/AppTest.h"
+
+namespace brixo {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Remote : public AppTest {
+protected:
+  void serveSample() {
+    const auto file =
+        std::filesystem::canonical(App::contentFolder()).parent_path() / "docs/remote-configuration.sample.json";
+    sandbox().set("remote", JsonValue::parse(readFile(file).value()));
+  }
+  void boot() { play("start\nuntil 10 shown MainScreen\nwait 3"); }
+  static const ObjectAdsCf& config() { return *AdsHelper::Instance().currConfig; }
+};
+
+TEST_F(Remote, TheDocumentedSampleReachesTheAdConfiguration) {
+  serveSample();
+  boot();
+  EXPECT_THAT(traced("log", "fir ex="), IsEmpty());
+  EXPECT_EQ(std::tuple(config().fullTotalOfday, config().fullDeltatime, config().giftTotalOfday),
+            std::tuple(100, 45000, 40));
+  EXPECT_EQ(std::tuple(config().full2TypeShow, config().full2Deltatime), std::tuple(1, 90000));
+  EXPECT_EQ(config().adCfPlacementFull, "full_default;full_splash,1,a;b#full_2_default,-1,c");
+  EXPECT_EQ(config().mytargetStepFloorECPMFull + config().yandexStepFloorECPMGift, "101;102R-1;R-2");
+  EXPECT_EQ(FIRhelper::AdmobRevenewDivide, 1'000'000);
+  EXPECT_EQ(LogEventManager::GetLogABTest(), "big_packs");
+  play(R"(expect pref cf_open_newlogicn 8
+          expect pref mem_list_immirsive y;z
+          expect pref mem_df_full_img_id admob-picture
+          expect pref mem_df6_bn_id max-banner-remote
+          expect pref mem_cf_nt_dayflic 3,5
+          expect seen event fir_init_1
+          expect seen event fir_rm_fetch_1)");
+
+  ObjectAdsCf nextStart;
+  nextStart.loadFromPlayerPrefs();
+  EXPECT_EQ(nextStart.fullDeltatime, 45000);
+}
+
+struct Install {
+  const char *name, *country, *conversion;
+  int dailyCap;
+};
+
+/// The flag says whether the attribution data comes before the fetch.
+class Regions : public Remote, public testing::WithParamInterface<std::tuple<Install, bool>> {};
+
+TEST_P(Regions, TheInstallGetsItsRecordWhicheverAnswersFirst) {
+  const auto& [install, isAttributedFirst] = GetParam();
+  serveSample();
+  play(
+      fmt::format("set plugin.country '\"{}\"'\nset attribution.conversion '{}'", install.country, install.conversion));
+  if (isAttributedFirst) play("set remoteConfig.delay 2");
+  boot();
+  EXPECT_EQ(config().fullTotalOfday, install.dailyCap);
+  EXPECT_EQ(config().full2Deltatime, 90000) << "a waiting record must not undo the later steps";
+  EXPECT_EQ(config().mytargetStepFloorECPMFull, "101;102");
+  EXPECT_EQ(config().adCfPlacementFull.substr(0, 12), "full_default");
+  EXPECT_EQ(FIRhelper::AdmobRevenewDivide, 1'000'000);
+}
+
+constexpr Install installs[] = {
+    {"Organic", "US", "{}", 100},
+    {"Country", "VN", "{}", 50},
+    {"UnknownCountry", "", "{}", 100},
+    {"Campaign", "US", R"({"campaign":"Spring_Sale_2"})", 10},
+    {"CampaignAndSource", "US", R"({"campaign":"summer_x","media_source":"snapchat_int"})", 10},
+    {"OtherSource", "US", R"({"campaign":"summer_x","media_source":"tapjoy_int"})", 100},
+};
+
+INSTANTIATE_TEST_SUITE_P(, Regions, testing::Combine(testing::ValuesIn(installs), testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "Before" : "After");
+                         });
+
+TEST_F(Remote, EveryFlatKeyReachesItsStoredKeyAndItsConsumer) {
+  struct Row {
+    std::string remote, stored = remote, sent = "7", kept = sent;
+  };
+  const Row rows[] = {
+      {"level_show_request_IDFA_iOS", "lv_show_request_idfa"},
+      {"cf_lv_ktro"},
+      {"cf_ver_os_show_idfa"},
+      {"cf_ads_placement", "cf_ads_placement", "{}"},
+      {"cf_ver_game_show_idfa"},
+      {"LvShowRate", "mem_lv_showrate", ",1,"},
+      {"cf_count_open_checkcon"},
+      {"cf_lv_checkcon"},
+      {"cf_trathai_xadu"},
+      {"cf_adcanvas_CMP"},
+      {"cf_adcanvas_enable"},
+      {"cf_adcanvas_alshow"},
+      {"cf_adcanvas_click"},
+      {"cf_adaudio_enable"},
+      {"cf_adaudio_CMP"},
+      {"cf_adaudio_deltatime"},
+      {"cf_adaudio_cofull"},
+      {"cf_flag_mylog", "mem_flag_log"},
+      {"cf_url_mylog", "mem_url_log", "http://log.sandbox.test/x"},
+      {"is_unload_when_lowmem"},
+      {"is_vali_appsf"},
+      {"cf_per_post_adva", "mem_va_of_ad_postfir"},
+      {"time_splash_scr", "time_splash_scr", "3"},
+      {"cf_show_first_open"},
+      {"cf_count_show_aodiomob"},
+      {"cf_time_close_ntfull"},
+      {"cf_time_close_ntfull2"},
+      {"cf_show_langage", "cf_show_langage", "0"},
+      {"cf_per_post_iap", "cf_per_post_iap", "4294967303", "7"},
+      {"cf_per_postfir_iap"},
+      {"cf_use_native_cl"},
+      {"cf_bnnt_refresh"},
+      {"cf_ntcl_closeclick", "cf_ntcl_clos_w_click"},
+      {"cf_ss_show2_first"},
+      {"cf_ntfull_fb_excluse", "cf_ntfull_fb_excluse", "1;2;3"},
+      {"cf_ntcl_fb_excluse", "cf_ntcl_fb_excluse", "1;2;3;4"},
+      {"cf_bnnt_showmedia"},
+      {"cf_check_ad_err", "cf_check_ad_err", "1"},
+      {"flag_log_4check_err"},
+      {"cf_threshold_troas"},
+      {"cf_threshold_troasgr", "cf_threshold_troasgr", "1,,2,3"},
+      {"cf_threshold_top", "cf_threshold_top", "5,x,3,4,5"},
+      {"cf_splash_vn", "cf_show_splash_vn"},
+      {"cf_post_ad_ntsplash", "cf_post_ad_ntsplash", "150", "1.5"},
+      {"cf_post_ad_ntfull2", "cf_post_ad_ntfull2", "150", "1"},
+      {"cf_ntcl_flic", "mem_cf_ntcl_flic", "1,2,3,4"},
+      {"cf_admob_targeting", "cf_admob_targeting", "1,1,2"},
+      {"cf_fb_per_post_ads", "fb_mem_per_post"},
+      {"cf_logic_skip"},
+      {"cf_deltatime_nextloadid", "cf_deltime_load_admob2id"},
+      {"cf_admob_load_all"},
+      {"cf_check_lowdevie_4ad", "flag_cde_4_ad"},
+      {"cf_admob_layout_ntfull", "cf_layout_ntfull"},
+      {"cf_game_mode"},
+      {"cf_show_btpvp", "mem_s_show_btpvp", "0"},
+  };
+  for (const Row& row : rows) sandbox().setRemote(row.remote, row.sent);
+  boot();
+  for (const Row& row : rows)
+    EXPECT_NO_THROW(play(fmt::format("expect pref {} '{}'", row.stored, row.kept))) << row.remote;
+
+  EXPECT_EQ(std::tuple(FIRhelper::perPostAdVa, FIRhelper::flagLog4CheckErr, *AdSkip::isApplyLogicSkip),
+            std::tuple(7, 7, 7));
+  EXPECT_EQ(std::tuple(FIRhelper::ValueDailyAdRevenew, FIRhelper::perPostAdsNtSplash), std::tuple(7.f / 10000, 1.5f));
+  EXPECT_EQ(FIRhelper::TroasTier[2], 3.f / 10000);
+  EXPECT_EQ(std::tuple(FIRhelper::AdTopThreshold[0], FIRhelper::AdTopThreshold[2]),
+            std::tuple(5.f / 10000, 920.f / 10000));
+  EXPECT_EQ(AdsHelper::Instance().useNativeCollapse, 7);
+  play("expect seen log cf_trathai_xadu=7\nexpect not shown MainScreen.btPvp");
+}
+
+class BadRemote : public Remote, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BadRemote, EndsTheParseWithALogLineAndStoresNoFlatKey) {
+  play(fmt::format("remote {}\nremote cf_game_mode 1", GetParam()));
+  boot();
+  EXPECT_THAT(traced("log", "corvelkit: fir ex="), SizeIs(1));
+  play("expect not stored cf_game_mode");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadRemote,
+                         testing::Values("ads_region_android [1]", R"(ads_region_android '{"default":3}')",
+                                         R"(ads_region_android '{"default":{"step_show_banner":5}}')",
+                                         R"(ads_region_android '{"default":{"bnReload":1e10}}')",
+                                         R"(ads_region2_android '{"default":{"full2Numover":true}}')",
+                                         R"(cf_ids_placement '{"cf_full":{"full_default":{}}}')"));
+
+TEST_F(Remote, OddNumbersAreRoundedSaturatedOrSkipped) {
+  play(R"(remote ads_region_android '{"default":{"bnReload":2.5,"fullDeltatime":3000000,"ad_va_divide":0}}'
+          pref cf_lv_checkcon int 9
+          remote cf_lv_checkcon many
+          remote cf_game_mode 1)");
+  boot();
+  EXPECT_EQ(std::tuple(config().timeReloadBanner, config().fullDeltatime), std::tuple(2, 2147483647));
+  play("expect not stored ad_va_divide\nexpect pref cf_lv_checkcon 9\nexpect pref cf_game_mode 1");
+}
+
+TEST_F(Remote, AFailedFetchParsesNothing) {
+  play("set remoteConfig.failing true\nremote cf_game_mode 1");
+  boot();
+  play(
+      "expect seen log 'unsuccessful LastFetchStatus:Failure'\nexpect not stored cf_game_mode\nexpect count event fir_ "
+      "1");
+}
+
+} // namespace
+} // namespace brixo
