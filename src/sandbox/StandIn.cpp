@@ -14,6 +14,7 @@
 #include "sandbox/ads/AdStage.h"
 #include "sandbox/ads/AppOpenAdPlugin.h"
 #include "sandbox/ads/MaxStandIn.h"
+#include "sandbox/ads/PromoImageServer.h"
 
 namespace brixo {
 
@@ -35,6 +36,7 @@ void addStandIns(Sandbox& sandbox) {
   sandbox.add<EventLogServer>();
   sandbox.add<GameServer>();
   sandbox.add<OnlineTimePage>();
+  sandbox.add<PromoImageServer>();
 }
 
 } // namespace brixo
