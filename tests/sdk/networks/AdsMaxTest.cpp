@@ -136,7 +136,7 @@ protected:
 
   static Ref<SandboxAd> topAd() {
     Ref<SandboxAd> top;
-    for (Node* root : scene().roots()) {
+    for (Node* root : scene().top().children()) {
       if (root->isShown() && root->find<SandboxAd>()) top = root->find<SandboxAd>();
     }
     return top;
