@@ -26,7 +26,7 @@ REGISTER_COMPONENT(PVPTroop);
 void PVPTroop::checkFields() const {
   require(stats.health > 0 && stats.damage > 0, "a troop needs health and damage");
   require(stats.attackSpeed > 0 && stats.attackRange > 0 && speedMovement > 0, "a troop needs speeds and a range");
-  require(bloodFx && healthBar, "a troop needs a blood effect and a health bar");
+  require(bloodFx && healthBar && healthFill, "a troop needs a blood effect and a health bar");
   for (const std::string& name : {idle, run, die, celebrate}) clipNamed(name);
 }
 
@@ -66,7 +66,10 @@ const TroopList& PVPTroop::targets() const {
   return enemyList ? *enemyList : nobody;
 }
 
-void PVPTroop::SetColor(Color color) { node().findBelow<Figure>(Among::All)->tint = color; }
+void PVPTroop::SetColor(Color color) {
+  node().findBelow<Figure>(Among::All)->tint = color;
+  healthFill->color = mix(color, Color{1, 1, 1, 1}, 0.35f);
+}
 
 void PVPTroop::SwitchState(PVPTroopState& state) {
   if (currentState) currentState->ExitState();

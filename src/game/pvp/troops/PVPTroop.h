@@ -6,6 +6,7 @@
 #include "base/Color.h"
 #include "base/Event.h"
 #include "engine/render/Particles.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "game/common/AnimationHandle.h"
 #include "game/common/SpriteFillBar.h"
@@ -38,8 +39,8 @@ public:
   int currentFacing = 1;
 
   static constexpr auto fields() {
-    return Fields{FIELD(speedMovement), FIELD(stats), FIELD(centerOffset), FIELD(bloodFx),  FIELD(healthBar),
-                  FIELD(idle),          FIELD(run),   FIELD(die),          FIELD(celebrate)};
+    return Fields{FIELD(speedMovement), FIELD(stats), FIELD(centerOffset), FIELD(bloodFx), FIELD(healthBar),
+                  FIELD(healthFill),    FIELD(idle),  FIELD(run),          FIELD(die),     FIELD(celebrate)};
   }
   void checkFields() const override;
 
@@ -92,6 +93,8 @@ private:
   Vec3 centerOffset;
   Ref<Particles> bloodFx;
   Ref<SpriteFillBar> healthBar;
+  /// Takes the colour of the side, which tells the two apart in a crowd.
+  Ref<Sprite> healthFill;
   std::string idle = "Idle", run = "Run", die = "Die", celebrate = "Cheer";
 
   Ref<AnimationHandle> _animationHandle;

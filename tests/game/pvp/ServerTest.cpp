@@ -1,0 +1,223 @@
+#include <cstdlib>
+
+#include "base/Text.h"
+#include "engine/storage/Files.h"
+#include "game/pvp/PVPBattle.h"
+#include "game/pvp/PvpTest.h"
+#include "game/pvp/server/LoginApi.h"
+#include "game/pvp/server/PlayerPictures.h"
+#include "game/pvp/server/ServerSession.h"
+#include "game/pvp/ui/PVPUIManager.h"
+#include "sandbox/GameServer.h"
+#include "sdk/core/ImageLoader.h"
+#include "support/LoopbackServer.h"
+
+namespace brixo::ZAV::PVP {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr const char* robbed = R"({"STATUS":1,"Count_Win":2,"count_lose":2,"news":[],
+  "battle":{"troopInfos":[null,{"id":1,"index":0}],"buildingInfos":[{"id":2,"level":1,"isBroken":1},null]}})";
+
+class PvpServer : public PvpTest {};
+
+TEST_F(PvpServer, ALogInMergesWhatOthersDidAndPushesTheResult) {
+  reply("/login", robbed);
+  boot(squad(4));
+  EXPECT_EQ(DataManager::Gold(), 1500);
+  const std::string base =
+      R"({"power":0,"troopInfos":[{"id":1,"index":0}],"buildingInfos":[{"id":1,"level":1,"isBroken":0},{"id":2,"level":1,"isBroken":1}]})";
+  EXPECT_THAT(prefs().getText("zav_user_data"), HasSubstr(base));
+  EXPECT_THAT(
+      traced("http", "game.sandbox.test"),
+      ElementsAre(
+          HasSubstr("POST http://game.sandbox.test/api/brixoio/v2/login?ver=2&countryCode=us&userId=me"),
+          testing::AllOf(HasSubstr("pushdata?ver=2&platform=ANDROID&deviceId=me&countryCode=us&gcm="),
+                         testing::EndsWith("&userId=me&username=Zo%c3%ab%20M&avatar=&money=1500&attack=0 battle=" +
+                                           formEscape(base)))));
+}
+
+TEST_F(PvpServer, AServerThatIsBehindDoesNotUndoTheSave) {
+  reply("/login", robbed);
+  play("pref mem_flag_pushbattle int 1");
+  boot(squad(4));
+  EXPECT_EQ(saved().troopInfos, squad(4));
+  EXPECT_EQ(saved().buildingInfos[1].isBroken, 0);
+  EXPECT_EQ(DataManager::Gold(), 1500);
+  play("expect pref mem_flag_pushbattle 0");
+}
+
+TEST_F(PvpServer, PushesTakeTurnsAndStayMarkedUntilTheLastIsConfirmed) {
+  boot(squad(1));
+  enter();
+  ServerSession& server = *mode().server;
+  for (int change = 0; change < 3; ++change) server.checkPushDataBattle(pushInTurn);
+  leave();
+  play(R"(expect count http pushdata 1
+          expect pref mem_flag_pushbattle 1
+          wait 4
+          expect count http pushdata 2
+          expect pref mem_flag_pushbattle 1
+          until 6 pref mem_flag_pushbattle 0
+          expect count http pushdata 3
+          clock 1700000000
+          reply pushdata 500 "")");
+  server.checkPushDataBattle(pushInTurn);
+  play("wait 1\n expect count http pushdata 4\n expect pref mem_flag_pushbattle 1");
+}
+
+TEST_F(PvpServer, TheRankingIsCachedForTwoMinutesOfAClockThatRunsForward) {
+  boot(squad(1));
+  enter();
+  for (const auto& [clock, fetches] : {std::pair{"+0", 1}, {"+30", 1}, {"+120", 2}, {"1700000000", 3}}) {
+    play(fmt::format("clock {}\n tap PVPHomeScreen.rankButton\n wait 1\n tap PVPUIRank.btClose", clock));
+    EXPECT_THAT(traced("http", "rankbyattack?ver=2&userId=me&attack=0"), SizeIs(fetches)) << clock;
+  }
+}
+
+class PvpFaultyCaller : public PvpTest {
+  void TearDown() override { session.quit(); }
+};
+
+TEST_F(PvpFaultyCaller, IsNotCalledAgain) {
+  boot(squad(1));
+  int calls = 0;
+  io::LoginApi::Instance().login("me", "us",
+                                 [&](const auto&) { throw std::runtime_error(fmt::format("call {}", ++calls)); });
+  session.wait(1);
+  EXPECT_THAT(session.trace().errors(), ElementsAre(HasSubstr("call 1")));
+}
+
+TEST_F(PvpServer, ANameThatIsAPathOpensNoPicture) {
+  boot(squad(1));
+  std::filesystem::create_directory(dataPath() / "sub");
+  for (const auto& [name, opens] : {std::pair{"portrait", true}, {"sub/portrait", false}, {"sub/../portrait", false}}) {
+    ImageLoader::SaveTexture(flagOf("us"), name);
+    bool opened = false;
+    LoadAvatar(name, [&](Picture picture) { opened = static_cast<bool>(picture); });
+    EXPECT_EQ(opened, opens) << name;
+  }
+  EXPECT_FALSE(flagOf("../Flags/us"));
+}
+
+TEST_F(PvpServer, TheResidentsAreAsStrongAsTheServerSays) {
+  for (const GameServer::Player& player : sandbox().standIn<GameServer>().players()) {
+    const auto base = readRecord<PVPData>(player.battle);
+    EXPECT_EQ(powerOf(placeable(base.troopInfos, catalogue(), 100), catalogue()), player.attack) << player.userName;
+    EXPECT_LE(std::ssize(base.troopInfos), base.buildingInfos.at(0).level * 12) << player.userName;
+  }
+}
+
+std::string repeated(const std::string& element, int count) { return text::join(std::vector(count, element), ","); }
+
+/// One reply that is given to all five requests.
+std::string hostileReply(int number) {
+  const std::string oddBase =
+      R"({"troopInfos":[{"id":99,"index":0},{"id":1,"index":-7},null,{"id":1,"index":2147483647}],
+                                  "buildingInfos":[null,{"id":77,"level":-3},{"id":3,"level":2147483647,"isBroken":-1}]})";
+  const std::string hugeBase = fmt::format(R"({{"troopInfos":[{}],"buildingInfos":[{{"id":1,"level":99}}]}})",
+                                           repeated(R"({"id":15,"index":5})", 5000));
+  const std::string oddRow =
+      R"({"userid":"me","username":null,"avatar":"../../../etc/passwd","country":"/etc/\u0000","attack":-2147483648,"top":2147483647})";
+  const std::string replies[] = {
+      "null",
+      R"({"status":1,"battle":7,"dataUser":"all","dataTop20":{}})",
+      R"({"status":1,"count_win":1e99,"dataUser":[{"money":99999999999}],"dataOfUser":[{"top":1e40}]})",
+      R"({"status":1,"battle":{"troopInfos":null},"dataUser":[null,{"battle":null}],"dataTop20":null,"dataOfUser":[null]})",
+      fmt::format(
+          R"({{"status":1,"count_win":2147483647,"count_lose":2147483647,"battle":{0},"dataUser":[{{"battle":{0}}}],"dataTop20":[{1},{1}],"dataOfUser":[{1},{1}]}})",
+          oddBase, oddRow),
+      fmt::format(
+          R"({{"status":1,"count_win":-5,"dataUser":[{{"userName":"{}","avatarUrl":"/etc/passwd","battle":{}}}],"dataOfUser":[{}]}})",
+          std::string(100000, 'W'), hugeBase, repeated(oddRow, 5000)),
+  };
+  return replies[number];
+}
+
+class PvpHostileServer : public PvpTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PvpHostileServer, NeitherStopsTheGameNorDamagesTheSave) {
+  reply("game.sandbox.test", hostileReply(GetParam()));
+  boot(squad(3));
+  EXPECT_EQ(saved().troopInfos, squad(3));
+  EXPECT_EQ(saved().buildingInfos, (std::vector<BuildingInfo>{{1, 1}, {2, 1}}));
+  EXPECT_GE(DataManager::Gold(), 1000);
+  enter();
+  fight();
+  EXPECT_TRUE(session.until(60, [] { return mode().battle->battleState == PVPBattle::Phase::Finished; }));
+  mode().uiManager->openRanking();
+  play("until 1 not shown PVPUIRank.loading");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PvpHostileServer, testing::Range(0, 6));
+
+/// Players in processes of their own, whose requests reach this process's sandbox over a real port.
+class PvpTwoPlayers : public AppTest {
+protected:
+  void SetUp() override {
+    sandbox().standIn<GameServer>().players().clear();
+    port.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+      const std::lock_guard oneAtATime(serving);
+      const HttpResponse answer =
+          sandbox().web().respond(HttpRequest::post("http://game.sandbox.test" + request.target, request.body));
+      response.status = answer.status;
+      response.body = answer.body;
+    });
+    port.start();
+    const std::string settings = *readFile(App::contentFolder() / "settings.json");
+    std::filesystem::create_directory(folder.path() / "content");
+    replaceFile(folder.path() / "content/settings.json",
+                text::replaceAll(settings, "http://game.sandbox.test", port.url("")));
+  }
+
+  /// The script goes on from the main menu. Frames outrun the real network, so its waits are generous.
+  bool run(const std::string& player, const std::string& before, const std::string& script) {
+    replaceFile(folder.path() / "script", fmt::format("set device.id '\"{}\"'\n pref cf_open_ad_showat int 0\n{}\n "
+                                                      "start\n until 10 shown MainScreen\n wait 2\n{}",
+                                                      player, before, script));
+    const auto playtest = std::filesystem::canonical("/proc/self/exe").parent_path() / "playtest";
+    return std::system(fmt::format("cd '{}' && '{}' --data {} --content content script", folder.path().string(),
+                                   playtest.string(), player)
+                           .c_str()) == 0;
+  }
+
+  static std::string veteran(const std::string& name, const Army& army) {
+    const UserData record{.userName = name, .battle = {0, army, {{centerId, 1}, {barracksId, 1}}}};
+    return fmt::format(
+        "pref zav_user_data text '{}'\n pref game_res_gold int 1000\n pref survival_play_count int 2\n"
+        "pref buy_soldier_count int 8\n pref pvp_first_match int 1",
+        writeRecord(record));
+  }
+
+  TemporaryFolder folder;
+  std::mutex serving;
+  LoopbackServer port;
+};
+
+TEST_F(PvpTwoPlayers, TheDefendersNextLogInMergesTheAttack) {
+  const std::string enter = "tap MainScreen.playPVPBtns[0]\n until 9000 shown PVPHomeScreen\n wait 2\n";
+  ASSERT_TRUE(run("bea", veteran("Bea & Co", squad(4)), enter + R"(
+      tap PVPHomeScreen.defendFormationBtn
+      tap PVPHomeScreen.applyFormation
+      until 9000 pref mem_flag_pushbattle 0)"));
+  ASSERT_TRUE(run("ann", veteran("Ann", squad(12)), enter + R"(
+      tap PVPHomeScreen.findMatchBtn
+      until 9000 text PVPUIMatchMaking.targetName "Bea & Co"
+      until 5 shown PVPBattleScreen
+      wait 2
+      tap PVPBattleScreen.fightButton
+      until 60 shown PVPUIVictory
+      until 9000 seen log '} ,{')"));
+  EXPECT_TRUE(run("bea", "", R"(until 9000 seen log "afterLogin p=2"
+      expect pref game_res_gold 500
+      )" + enter + R"(
+      expect text PVPUIManager.numberOfTroopText 2/12
+      tap PVPBuildingManager.buildings[0]
+      expect shown PVPUIFixBuilding)"));
+}
+
+} // namespace
+} // namespace brixo::ZAV::PVP
