@@ -25,7 +25,11 @@ public:
 
   template <class Result = void>
   Result call(std::string_view method, const auto&... arguments) const {
-    return bridge().call(object(), method, {JavaValue(arguments)...}).template as<Result>();
+    return invoke(method, {JavaValue(arguments)...}).template as<Result>();
+  }
+  /// Like `call`, for arguments that are a list already.
+  JavaValue invoke(std::string_view method, const JavaArguments& arguments) const {
+    return bridge().call(object(), method, arguments);
   }
   template <class Result = void>
   Result callStatic(std::string_view method, const auto&... arguments) const {

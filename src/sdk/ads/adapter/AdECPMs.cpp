@@ -57,4 +57,13 @@ std::vector<std::string> AdECPMs::ids() const {
   return all;
 }
 
+std::optional<int> AdECPMs::firstLoaded() const {
+  const auto found = std::ranges::find_if(list, &AdECPMItem::isLoaded);
+  return found == list.end() ? std::nullopt : std::optional(static_cast<int>(found - list.begin()));
+}
+
+void AdECPMs::dropAds() {
+  for (const AdUnit& unit : list) unit->isLoaded = false;
+}
+
 } // namespace brixo

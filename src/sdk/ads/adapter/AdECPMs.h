@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,9 @@ struct AdECPMs {
   /// The unit to load next; null when the index lies outside the list.
   AdUnit current() const;
   std::vector<std::string> ids() const;
+  /// The index of the highest unit that holds an ad.
+  std::optional<int> firstLoaded() const;
+  void dropAds();
 
   /// Units up to this index are high-floor units.
   int idxHighPriority = -1;

@@ -42,6 +42,8 @@ struct AdPlacementBase {
   bool isLoading = false, isloaded = false;
   /// Completed passes over the units in this load.
   int countLoad = 0;
+  /// Rises with every load, so that a queued step can tell that it has been overtaken.
+  int loadNumber = 0;
   bool isAdHigh = false, isCheckNewIds = false;
   /// The units still loading, when all of a list load at once.
   int16_t count4LoadAll = 0, count4LoadAll2 = 0;
@@ -51,18 +53,21 @@ struct AdPlacementBase {
   AdCallBack cbLoad;
 };
 
-struct AdPlacementBanner : AdPlacementBase {
+/// A placement of a format that shares the screen with the game.
+struct AdPlacementView : AdPlacementBase {
   /// The caller wants it shown; it is on the screen.
   bool isShow = false, isRealShow = false;
   int posBanner = 0;
+};
+
+struct AdPlacementBanner : AdPlacementView {
   std::any banner;
 };
 
-struct AdPlacementNative : AdPlacementBase {
+struct AdPlacementNative : AdPlacementView {
   void coppyFrom(const AdPlacementNative& other);
 
-  bool isShow = false, hasLoaded = false;
-  int posBanner = 0;
+  bool hasLoaded = false;
   /// The next display counts as a show.
   bool flagCountShow = true;
 };
@@ -76,10 +81,14 @@ struct AdPlacementFull : AdPlacementBase {
 
   AdCallBack cbShow;
   bool isAddCondition = false, isShowing = false;
+  /// The current show is a chained second interstitial.
+  bool isShow2 = false;
   int64_t tShow = 0;
 };
 
 // Shared, so that a queued action may outlive a rebuild of the dictionary.
+using AdRecord = std::shared_ptr<AdPlacementBase>;
+using ViewRecord = std::shared_ptr<AdPlacementView>;
 using BannerRecord = std::shared_ptr<AdPlacementBanner>;
 using NativeRecord = std::shared_ptr<AdPlacementNative>;
 using FullRecord = std::shared_ptr<AdPlacementFull>;

@@ -14,7 +14,7 @@ struct AdIdsConfig {
   static constexpr Text AdmobPlRect = "rect_default,-1,ca-app-pub-sandbox/rectangle";
   static constexpr Text AdmobPlBnNt = "bn_default,-1,ca-app-pub-sandbox/nt-banner";
   static constexpr Text AdmobPlBnNativeCl =
-      "cl_default,-1,ca-app-pub-sandbox/nt-collapsible#cl_win_lose2,-1,ca-app-pub-sandbox/nt-result";
+      "cl_default,-1,ca-app-pub-sandbox/nt-collapsible#cl_win_lose2,-1,ca-app-pub-sandbox/nt-collapsible";
   static constexpr Text AdmobPlNative = "nt_default,-1,ca-app-pub-sandbox/nt-slot";
   static constexpr Text AdmobPlRectNt = "rectnt_default,-1,ca-app-pub-sandbox/nt-rectangle";
   static constexpr Text AdmobPlNtFull = "full_default,-1,ca-app-pub-sandbox/nt-full";

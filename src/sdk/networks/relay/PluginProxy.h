@@ -28,6 +28,8 @@ protected:
     return plugin_ && plugin_.call<bool>(method, arguments...);
   }
 
+  const JavaHandle& plugin() const { return plugin_; }
+
   /// Hands a callback, whose arguments are the event's, to that event for as long as the relay exists.
   template <class Relay, class... Values>
   void route(std::string callback, const RelayEvent<Values...>& event, Delivery delivery = Delivery::Posted) {
