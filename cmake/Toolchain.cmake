@@ -5,6 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 set(BRIXO_ENGINE_FLAGS "" CACHE STRING "Further compiler flags for base/ and engine/")
+option(BRIXO_FUZZ "Build the fuzz targets, which need clang" OFF)
 option(BRIXO_PRECOMPILE "Precompile the standard headers" ON)
 
 # Options structs are filled by name and leave the rest at their defaults. Float arithmetic is never contracted:

@@ -3,8 +3,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+preset=$1
+shift
+lists=(packages.txt)
+[[ $preset == fuzz ]] && lists+=(packages-checks.txt)
+
 missing=()
-for package in $(grep -v '^#' packages.txt); do
+for package in $(grep -hv '^#' "${lists[@]}"); do
   [[ $(dpkg-query -W -f '${Status}' "$package" 2>/dev/null) == *"ok installed"* ]] || missing+=("$package")
 done
 if ((${#missing[@]})); then
@@ -15,7 +20,5 @@ if ((${#missing[@]})); then
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-preset=$1
-shift
 [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
 cmake --build --preset "$preset" --parallel "${JOBS:-$(nproc)}" --target "${@:-all}"

@@ -208,6 +208,7 @@ constexpr Command commands[] = {
     {"message", message},
     {"autoplay", playFor<Autoplayer::play>},
     {"monkey", playFor<playMonkey>},
+    {"findmenu", playFor<findMenu>},
     {"kill", bare<kill>, Needs::Nothing},
     {"expect", [](Words& words) { return waitFor(0, takeCondition(words)); }, Needs::Nothing},
     {"until", until},

@@ -1,7 +1,10 @@
 #include "playtest/Monkey.h"
 
+#include "base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
+#include "playtest/Errors.h"
+#include "playtest/Name.h"
 
 namespace brixo::playtest {
 namespace {
@@ -72,7 +75,29 @@ const Antic& pickAntic(Random& random) {
   return antics[0];
 }
 
+bool leadsOut(const Button& button) {
+  constexpr std::string_view words[] = {"close", "cancel", "decline", "thanks", "home",
+                                        "menu",  "back",   "setting", "later"};
+  const std::string name = text::lower(button.node().name);
+  return std::ranges::any_of(words, [&](std::string_view word) { return text::contains(name, word); });
+}
+
 } // namespace
+
+void findMenu(Session& session, float seconds) {
+  const Name campaign("MainScreen.playCampaignBtn");
+  for (const double end = session.time() + seconds; session.time() < end && !session.hasQuit(); session.wait(0.5f)) {
+    auto buttons = ui().reachableButtons();
+    if (std::ranges::any_of(buttons, [&](const auto& button) { return campaign.find() == button->node(); })) return;
+    std::erase_if(buttons, [](const auto& button) { return !leadsOut(*button); });
+    if (buttons.empty() || session.random().chance(0.2)) {
+      tap(session);
+    } else {
+      session.tap(ui().screenArea(session.random().pick(buttons)->node())->centre());
+    }
+  }
+  throw Failure("no way led back to the menu");
+}
 
 void playMonkey(Session& session, float seconds) {
   const bool wasOnline = session.sandbox().isOnline();

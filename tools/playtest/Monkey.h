@@ -8,4 +8,8 @@ namespace brixo::playtest {
 /// network.
 void playMonkey(Session& session, float seconds);
 
+/// Plays a player who wants out: prefers the buttons that close, decline and lead home, until the main menu takes
+/// presses again. Throws Failure when the time is up first.
+void findMenu(Session& session, float seconds);
+
 } // namespace brixo::playtest
