@@ -18,6 +18,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   if(MOLD)
     add_link_options(-fuse-ld=mold)
   endif()
+else()
+  add_compile_options(-Wno-deprecated-declarations) # clang finds one inside g++ 12's std::stable_sort
 endif()
 
 find_program(CCACHE ccache)

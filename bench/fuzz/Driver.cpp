@@ -20,7 +20,7 @@ playtest::Session* session = nullptr; // never ended: libFuzzer leaves through e
 
 } // namespace
 
-/// `fuzz --target=NAME [libFuzzer's arguments]`. One app runs for all inputs, at its menu and without the demo arena.
+/// `fuzz --target=NAME [libFuzzer's arguments]`. One app runs for all inputs, with its menu and demo arena hidden.
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
   for (const std::string_view argument : std::span(*arguments, *count)) {
     for (const Target& each : targets) {
@@ -33,12 +33,12 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
   }
   session = new playtest::Session({});
   playtest::Script("set web.delay 0\nstart\nfindmenu 120\nwait 10").run(*session);
-  playtest::Name("GameManager.mainGame").find()->hide();
+  for (const char* idle : {"GameManager.mainGame", "MainScreen", "TopUI"}) playtest::Name(idle).find()->hide();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  Input input(bytes, size);
+  Bytes input(bytes, size);
   session->mark();
   target->feed(*session, input);
   if (session->trace().errors().empty()) return 0;

@@ -8,20 +8,20 @@
 
 namespace brixo::fuzz {
 
-using Input = FuzzedDataProvider;
+using Bytes = FuzzedDataProvider;
 
 /// One way in which outside text enters the running app. An `error` line of the trace is a finding, like a crash.
 struct Target {
   std::string_view name;
-  void (*feed)(playtest::Session&, Input&);
+  void (*feed)(playtest::Session&, Bytes&);
 };
 
-void feedRemoteValue(playtest::Session& session, Input& input);
-void feedServerReply(playtest::Session& session, Input& input);
-void feedPluginMessage(playtest::Session& session, Input& input);
-void feedCatalogue(playtest::Session& session, Input& input);
-void feedReceipt(playtest::Session& session, Input& input);
-void feedRetryFile(playtest::Session& session, Input& input);
-void feedPreference(playtest::Session& session, Input& input);
+void feedRemoteValue(playtest::Session& session, Bytes& input);
+void feedServerReply(playtest::Session& session, Bytes& input);
+void feedPluginMessage(playtest::Session& session, Bytes& input);
+void feedCatalogue(playtest::Session& session, Bytes& input);
+void feedReceipt(playtest::Session& session, Bytes& input);
+void feedRetryFile(playtest::Session& session, Bytes& input);
+void feedPreference(playtest::Session& session, Bytes& input);
 
 } // namespace brixo::fuzz

@@ -50,7 +50,7 @@ public:
       close('}');
     } else if constexpr (HasFields<T>) {
       open('{');
-      forEachField(value, [this](std::string_view name, const auto& field) { writeMember(name, field); });
+      forEachField(value, [&](std::string_view name, const auto& field) { writeMember(name, field); });
       close('}');
     } else {
       scalar(value);

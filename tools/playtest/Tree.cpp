@@ -10,6 +10,8 @@
 namespace brixo::playtest {
 namespace {
 
+std::string className(const Component& component) { return typeName(typeid(component)); }
+
 std::string whereabouts(const Node& node) {
   if (!node.isShownInScene()) return "hidden";
   const auto point = screenPoint(node);
@@ -20,13 +22,13 @@ std::string whereabouts(const Node& node) {
 void describe(const Node& node, const std::string& indent, std::string& out) {
   if (!node.isShown()) return;
   out += fmt::format("{}{} at {}", indent, node.name, whereabouts(node));
-  for (const auto& component : node.components()) out += " [" + typeName(typeid(*component)) + "]";
+  for (const auto& component : node.components()) out += " [" + className(*component) + "]";
   if (const auto label = node.find<Label>()) out += " \"" + label->text + "\"";
   out += '\n';
   for (const auto& component : node.components()) {
     for (const NamedRef& ref : refsOf(*component)) {
       const std::string state = ref.target ? whereabouts(*nodeOf(ref.target)) : "absent";
-      out += fmt::format("{}  - {}{} {}\n", indent, typeName(typeid(*component)), ref.path, state);
+      out += fmt::format("{}  - {}{} {}\n", indent, className(*component), ref.path, state);
     }
   }
   for (const Node* child : node.children()) describe(*child, indent + "  ", out);

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include <fmt/format.h>
 #include "base/Numbers.h"
 #include "base/Text.h"
+
 #include "engine/content/Register.h"
 #include "game/pvp/Layers.h"
 #include "game/pvp/Sides.h"
