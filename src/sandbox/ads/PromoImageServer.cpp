@@ -7,9 +7,9 @@
 
 namespace brixo {
 
-PromoImageServer::PromoImageServer(Sandbox& sandbox) {
-  sandbox.web().serve("promo.sandbox.test", [](const HttpRequest&, const Url& url) {
-    const Picture picture = Picture::find("Promo/" + std::filesystem::path(url.path).stem().string());
+void PromoImageServer::servePictures(Sandbox& sandbox, std::string host, std::string folder) {
+  sandbox.web().serve(std::move(host), [folder = std::move(folder)](const HttpRequest&, const Url& url) {
+    const Picture picture = Picture::find(folder + std::filesystem::path(url.path).stem().string());
     return picture ? HttpResponse{200, picture.encodePng()} : HttpResponse{404, "no such picture"};
   });
 }

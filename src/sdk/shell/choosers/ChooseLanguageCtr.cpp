@@ -1,0 +1,9 @@
+#include "sdk/shell/choosers/ChooseLanguageCtr.h"
+
+#include "engine/content/Register.h"
+
+namespace brixo {
+
+REGISTER_COMPONENT(ChooseLanguageCtr);
+
+} // namespace brixo
