@@ -35,6 +35,12 @@ struct AdRevenueRecord {
   double revenue;
 };
 
+/// Another of our apps, advertised in this one.
+struct CrossPromotion {
+  std::string appId, campaign;
+  AttributionParams parameters;
+};
+
 struct DeepLink {
   enum class Status { Found, NotFound, Error };
 
@@ -60,6 +66,8 @@ public:
   virtual void start() = 0;
   virtual void sendEvent(const std::string& name, const AttributionParams& parameters) = 0;
   virtual void logAdRevenue(const AdRevenueRecord& record, const AttributionParams& parameters) = 0;
+  virtual void recordImpression(const CrossPromotion& promotion) = 0;
+  virtual void attributeAndOpenStore(const CrossPromotion& promotion) = 0;
 };
 
 } // namespace brixo

@@ -40,4 +40,8 @@ void AttributionRecorder::logAdRevenue(const AdRevenueRecord& record, const Attr
             parameters);
 }
 
+void AttributionRecorder::record(std::string_view what, const CrossPromotion& promotion) {
+  sendEvent(fmt::format("{} app={} campaign={}", what, promotion.appId, promotion.campaign), promotion.parameters);
+}
+
 } // namespace brixo

@@ -16,8 +16,11 @@ public:
   void start() override;
   void sendEvent(const std::string& name, const AttributionParams& parameters) override;
   void logAdRevenue(const AdRevenueRecord& record, const AttributionParams& parameters) override;
+  void recordImpression(const CrossPromotion& promotion) override { record("cross_promo_impression", promotion); }
+  void attributeAndOpenStore(const CrossPromotion& promotion) override { record("cross_promo_click", promotion); }
 
 private:
+  void record(std::string_view what, const CrossPromotion& promotion);
   void answer();
 
   Sandbox& sandbox_;

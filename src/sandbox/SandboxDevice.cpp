@@ -10,6 +10,7 @@ namespace brixo {
 SandboxDevice::SandboxDevice(Sandbox& sandbox) : sandbox_(sandbox) {
   installationId_ = installationId();
   defineSystemClasses();
+  defineResources();
   applyScreen();
   settingsChanged_ = sandbox.onSettingsChanged.subscribe([this] { applyScreen(); });
 }
@@ -42,6 +43,17 @@ void SandboxDevice::defineSystemClasses() {
   java.defineClass("android.os.Build$VERSION").defineField("SDK_INT", [this] {
     return sandbox_.settings()["device.apiLevel"].asInt();
   });
+}
+
+// The only dimension that the game asks for is the navigation bar's height.
+void SandboxDevice::defineResources() {
+  using Text = const std::string&;
+  const auto resources = std::make_shared<JavaObject>("android.content.res.Resources");
+  resources->define("getIdentifier", [](Text name, Text, Text) { return name == "navigation_bar_height" ? 1 : 0; });
+  resources->define("getDimensionPixelSize",
+                    [this](int) { return sandbox_.settings()["device.insets.bottom"].asInt(); });
+  activity_->define("getResources", [resources] { return resources; });
+  activity_->define("getWindow", [] { return std::make_shared<JavaObject>("android.view.Window"); });
 }
 
 void SandboxDevice::applyScreen() {

@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "platform/Device.h"
 #include "platform/JavaObject.h"
+#include "platform/Quality.h"
 #include "sandbox/StandIn.h"
 
 namespace brixo {
@@ -21,12 +22,16 @@ public:
 private:
   std::string installationId();
   void defineSystemClasses();
+  void defineResources();
   void applyScreen();
 
   Sandbox& sandbox_;
   std::string installationId_;
   JavaRef activity_ = std::make_shared<JavaObject>("android.app.Activity");
   Subscription settingsChanged_;
+  /// Only remembered: a desktop draws and plays the same at every quality.
+  Quality quality_;
+  Provided<Quality> providedQuality_{quality_};
   Provided<Device> provided_{*this};
 };
 

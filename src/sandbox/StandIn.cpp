@@ -5,6 +5,7 @@
 #include "sandbox/DevicePlugin.h"
 #include "sandbox/EventLogServer.h"
 #include "sandbox/GameServer.h"
+#include "sandbox/GameServicesStandIn.h"
 #include "sandbox/OnlineTimePage.h"
 #include "sandbox/PushService.h"
 #include "sandbox/RemoteConfigService.h"
@@ -28,6 +29,7 @@ void addStandIns(Sandbox& sandbox) {
   sandbox.add<MaxStandIn>();
   sandbox.add<AnalyticsRecorder>();
   sandbox.add<AttributionRecorder>();
+  sandbox.add<GameServicesStandIn>();
   sandbox.add<RemoteConfigService>();
   sandbox.add<PushService>();
   sandbox.add<StoreBilling>();

@@ -7,6 +7,7 @@
 #include "sdk/analytics/AnalyticsQueue.h"
 #include "sdk/core/AdSkip.h"
 #include "sdk/core/LoggedFailure.h"
+#include "sdk/core/PromoClickMarks.h"
 #include "sdk/core/SdkUtil.h"
 
 namespace brixo {
@@ -45,6 +46,7 @@ void FIRhelper::onCreate() {
   loadRevenueSettings();
   flagLog4CheckErr = prefs().getInt("flag_log_4check_err");
   sendToEngine("Login", {{"Login", 1}});
+  promoClicks.checkOvertimePromoClick();
   analyticsQueue().clear();
   t4tLoadrm = SdkUtil::CurrentTimeMilis();
 }

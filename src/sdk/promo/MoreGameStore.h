@@ -10,6 +10,8 @@ namespace brixo {
 struct MoreGameStore {
   std::vector<MoreGameOb> listMoreGame;
 
+  /// Takes in the remote list if its id is higher than the last one. Throws JsonError when it is broken.
+  void parserMoregame(std::string_view remote);
   /// Appends the stored entries that can be read.
   void loadMoreGame();
   void saveMoreGame() const;

@@ -1,5 +1,7 @@
 #include "sdk/remote/HandOvers.h"
 
+#include "sdk/shell/tuning/AutoPerformanceOptimizer.h"
+
 namespace brixo::HandOvers {
 
 void setCfNtdayClick(Text) {}
@@ -28,6 +30,9 @@ void initListIds(Text) {}
 
 void setCountShowAudioMob(int) {}
 
-void setFlagCheckDevice4Ads(int) {}
+void setFlagCheckDevice4Ads(int flag) {
+  AutoPerformanceOptimizer::flagCheckDevice4Ads = flag;
+  AutoPerformanceOptimizer::checkChangeLogicAdsLowRam();
+}
 
 } // namespace brixo::HandOvers

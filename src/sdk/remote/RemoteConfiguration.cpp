@@ -5,6 +5,8 @@
 #include "sdk/analytics/FIRhelper.h"
 #include "sdk/analytics/LogEventManager.h"
 #include "sdk/core/LoggedFailure.h"
+#include "sdk/promo/MoreGameStore.h"
+#include "sdk/promo/Promotions.h"
 #include "sdk/remote/AdConfigParser.h"
 #include "sdk/remote/FlatKeys.h"
 #include "sdk/remote/RemoteText.h"
@@ -35,7 +37,9 @@ void parseEverything() {
   parseAbTests();
   if (adConfig.hasApplied()) AdsHelper::Instance().configWithRegion(true);
 
+  if (const auto promoted = remoteText("cf_game_promo_android")) promotions().parserPromo(*promoted);
   if (const auto update = remoteText("cf_game_update_android")) UpdateCheck::parserUpdateGame(*update);
+  if (const auto more = remoteText("cf_more_game_android")) moreGameStore().parserMoregame(*more);
   parserCfGame();
   FIRParserOtherConfig::parserInGameConfig();
   logLine("corvelkit: fir parserConfig1");

@@ -9,6 +9,7 @@
 #include "sdk/ads/AdsFbEcpmDF.h"
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/analytics/FIRhelper.h"
+#include "sdk/ui/MutilLanguage.h"
 
 namespace brixo {
 namespace {
@@ -41,6 +42,7 @@ void GameHelper::onCreate() {
   isAlowShowAppOpenAd = true;
   deviceIdentity().load();
   FIRhelper::checkGroupTier(countryCode());
+  MutilLanguage::Instance().initRes();
 }
 
 void GameHelper::onStart() {

@@ -14,6 +14,7 @@
 #include "sdk/shell/LevelPlayTracker.h"
 #include "sdk/shell/Prompts.h"
 #include "sdk/shell/StartupFlow.h"
+#include "sdk/shell/tuning/FrameRateWatch.h"
 
 namespace brixo {
 
@@ -82,6 +83,8 @@ public:
   /// Answers at the end of this frame.
   void Screenshot(TakeScreenShootCallback cb);
   void OnLowMemory();
+  /// For a game that wants slow frames watched: call it once a frame.
+  void calculatorFps() { frameRate_.calculatorFps(); }
   /// This product keeps one frame rate.
   void changeFrameRate() {}
 
@@ -109,6 +112,7 @@ private:
   StartupFlow startup_;
   Prompts prompts_;
   LevelPlayTracker levelPlay_;
+  FrameRateWatch frameRate_;
   Subscription resourceChanged_, updateCheckDue_;
 };
 

@@ -10,6 +10,7 @@
 #include "sdk/core/SessionClock.h"
 #include "sdk/core/Whereabouts.h"
 #include "sdk/shell/SplashLoadingCtr.h"
+#include "sdk/shell/choosers/Choosers.h"
 
 namespace brixo {
 
@@ -59,8 +60,7 @@ void StartupFlow::onSplashFinishLoding(bool isSetAllowShowFirstOpen) {
 }
 
 void StartupFlow::openLanguageAndAgeStep() {
-  if (prefs().getInt("cf_show_langage", AppConfig::Flag_show_langeAge) <= 0) prefs().setInt("mem_show_langage", 2);
-  onCloseLangAge();
+  if (!Choosers::openFirst()) onCloseLangAge();
 }
 
 void StartupFlow::onCloseLangAge() { dispatcher().startRoutine(startGameWhenActive(gameScene_)); }

@@ -8,10 +8,11 @@ namespace {
 
 struct NativeSlot : AdsTest {
   NativeSlot() {
+    sandbox().setRemote("cf_game_promo_android", "");
     prefs().setText("cf_game_promo", R"({"games": [
-      {"pkg": "test.crown", "name": "Crown Juggler", "des": "Keep them all in the air!",
+      {"pkg": "test.crown", "name": "Crown Juggler", "des": "Keep them all in the air!", "appid": "1", "link": "",
        "icon": "http://promo.sandbox.test/CrownIcon.png", "ad_h": "http://promo.sandbox.test/CrownWide.png"},
-      {"pkg": "test.parcel", "name": "Parcel Panic Pete", "des": "Every box is a birthday",
+      {"pkg": "test.parcel", "name": "Parcel Panic Pete", "des": "Every box is a birthday", "appid": "2", "link": "",
        "icon": "http://promo.sandbox.test/ParcelIcon.png", "ad_h": "http://promo.sandbox.test/ParcelWide.png",
        "ad_v": "http://promo.sandbox.test/ParcelTall.png"}]})");
     canvas.add<Canvas>().order = 500;

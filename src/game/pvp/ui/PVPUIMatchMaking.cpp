@@ -24,6 +24,7 @@
 #include "game/pvp/ui/PanelParts.h"
 #include "platform/Settings.h"
 #include "sdk/analytics/FIRhelper.h"
+#include "sdk/shell/social/SocialHelper.h"
 
 namespace brixo::ZAV::PVP {
 namespace {
@@ -44,7 +45,7 @@ REGISTER_COMPONENT(PVPUIMatchMaking);
 void PVPUIMatchMaking::Initialize(PVPManager& mode) {
   manager = mode;
   closeButton->onClick([this] { Close(); });
-  showAvatar(*playerAvatar, prefs().getText("GameUserAva"));
+  showAvatar(*playerAvatar, SocialHelper::getImgUrl());
 }
 
 void PVPUIMatchMaking::onUpdate() {

@@ -5,11 +5,12 @@
 #include "engine/content/Register.h"
 #include "engine/render/Picture.h"
 #include "engine/window/Display.h"
-#include "platform/JavaHandle.h"
+#include "platform/JavaValue.h"
 #include "platform/Quality.h"
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/analytics/FIRhelper.h"
 #include "sdk/core/DeviceClass.h"
+#include "sdk/core/SdkUtil.h"
 #include "sdk/shell/tuning/LowEndRules.h"
 
 namespace brixo {
@@ -98,7 +99,7 @@ void AutoPerformanceOptimizer::ApplyHighEndSettings() const {
 
 int AutoPerformanceOptimizer::GetAndroidAPILevel() {
   try {
-    return JavaHandle::ofClass("android.os.Build$VERSION").staticField<int>("SDK_INT");
+    return SdkUtil::getAndroidBuildVersion();
   } catch (const JavaError&) {
     return -1;
   }
