@@ -1,7 +1,7 @@
 #include "sdk/shell/choosers/Choosers.h"
 
+#include "base/Log.h"
 #include "engine/content/Content.h"
-#include "engine/scene/Dispatcher.h"
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/core/AppConfig.h"
 #include "sdk/core/GameRes.h"

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "engine/content/Register.h"
 #include "engine/render/Picture.h"
+#include "engine/storage/Preferences.h"
 #include "engine/window/Display.h"
 #include "platform/JavaValue.h"
 #include "platform/Quality.h"
