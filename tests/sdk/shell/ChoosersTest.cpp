@@ -10,6 +10,12 @@ struct ChooserStep : AppTest {
   void startAsking(int wanted) {
     play("pref cf_open_ad_showat int 0\nremote cf_show_langage " + std::to_string(wanted) + "\nstart\nwait 3");
   }
+  void setAdRule(int flagShow) {
+    auto& ads = corvel::sdk::AdsHelper::Instance();
+    ads.getCfAdsPlacement("full_chooseage", 3)->flagShow = flagShow;
+    ads.loadFull4ThisTurn("full_chooseage", 1);
+    play("wait 10");
+  }
 
   int ends = 0;
   Subscription ended = SDKManager::CBFinishShowLanAge.subscribe([this](int) { ++ends; });
@@ -27,16 +33,18 @@ TEST_F(ChooserStep, EndsOnceHoweverOftenItIsClosed) {
   EXPECT_FALSE(chooser);
 }
 
-TEST_F(ChooserStep, TheAgeStopsAtItsBoundAndARuleCanForbidTheInterstitial) {
+TEST_F(ChooserStep, TheAgeStopsAtItsBoundAndTheInterstitialFollows) {
   startAsking(2);
-  corvel::sdk::AdsHelper::Instance().getCfAdsPlacement("full_chooseage", 3)->flagShow = 0;
+  setAdRule(1);
   for (int taps = 0; taps < 15; ++taps) play("tap ChooseAgeCtr.LeftBtn");
-  play(R"(expect text ChooseAgeCtr.Agetxt 5
-          mark
-          tap ChooseAgeCtr.ConfirmBtn
-          wait 1
-          expect not seen log full_chooseage
-          expect not shown SandboxAd)");
+  play("expect text ChooseAgeCtr.Agetxt 5\ntap ChooseAgeCtr.ConfirmBtn\nuntil 2 shown SandboxAd");
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(ChooserStep, ARuleCanForbidTheInterstitial) {
+  startAsking(2);
+  setAdRule(0);
+  play("tap ChooseAgeCtr.ConfirmBtn\nwait 2\nexpect not shown SandboxAd");
   EXPECT_EQ(ends, 1);
 }
 

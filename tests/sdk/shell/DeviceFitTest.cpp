@@ -95,7 +95,7 @@ struct Notch : AppTest, testing::WithParamInterface<const char*> {};
 
 TEST_P(Notch, CoversNoButton) {
   play(R"(pref cf_open_ad_showat int 0
-          pref count_play_survival int 2
+          pref survival_play_count int 2
           set device.insets.top 60
           start
           until 10 shown MainScreen
