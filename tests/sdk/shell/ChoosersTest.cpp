@@ -12,6 +12,7 @@ struct ChooserStep : AppTest {
   }
   void setAdRule(int flagShow) {
     auto& ads = corvel::sdk::AdsHelper::Instance();
+    ads.currConfig->fullLevelStart = ads.currConfig->fullTimeStart = ads.currConfig->fullSessionStart = 0;
     ads.getCfAdsPlacement("full_chooseage", 3)->flagShow = flagShow;
     ads.loadFull4ThisTurn("full_chooseage", 1);
     play("wait 10");

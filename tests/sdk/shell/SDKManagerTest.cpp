@@ -87,6 +87,7 @@ TEST_F(SDKManagerTest, ALevelPlayIsTimedAndNamed) {
 TEST_F(SDKManagerTest, BadStoredGamesAreSkippedAndTheRestPrefetched) {
   const std::string good =
       "name:B,icon:http://m.sandbox.test/b.png,gid:b,play:1,stic:0,ads:http://m.sandbox.test/b.txt";
+  sandbox().setRemote("cf_more_game_android", "");
   play("pref my_more_game_data_mem text 'name:A,icon:i,gid:a,play:x,stic:0,ads:;;" + good + "'\nstart\nwait 0.5");
   play("expect seen http b.png\nexpect seen http b.txt\nexpect seen java ShowconsentCMP");
   moreGameStore().saveMoreGame();
