@@ -63,6 +63,14 @@ TEST_F(Hazard, LightningTakesFifteenPerCentOnceAndLightsTheScenery) {
   play("mark\nwait 7.5\nexpect count sound ThunderStrike 5");
 }
 
+TEST_F(Hazard, AFlashSkipsSceneryThatIsGone) {
+  EnviromentController::Instance()->SetWeather(WetherType::RAIN);
+  EnviromentController::Instance()->LightningFlash();
+  map().enviromentObjects[1]->node().destroy();
+  play("wait 0.1");
+  EXPECT_GT(map().enviromentObjects.back()->spriteRenderer().color.a, 0.9f);
+}
+
 TEST_F(Hazard, AChangeOfWeatherEndsTheStrikesUnderWay) {
   EnviromentController::Instance()->SetWeather(WetherType::RAIN);
   play("until 5.1 shown ThunderStrike");

@@ -1,5 +1,6 @@
 #include "ArenaTest.h"
 #include "game/arena/CameraController.h"
+#include "game/arena/screen/IngameScreen.h"
 
 namespace brixo::ZAV {
 namespace {
@@ -103,6 +104,30 @@ TEST_F(Match, LeavingDropsTheResultAndRestartsTheDemo) {
     const auto isHunting = [] { return enemy(1).currentState == &enemy(1).huntState; };
     ASSERT_TRUE(session.until(40, isHunting));
     ASSERT_TRUE(session.until(40, [&] { return !isHunting(); }));
+  }
+}
+
+TEST_F(Match, TheDemoKeepsATeamInViewMostOfTheTime) {
+  boot();
+  const auto isInView = [](const auto& team) {
+    return team->isActive && CameraController::Instance()->CheckVisibleOnCamera(team->contactBound);
+  };
+  int seconds = 0;
+  for (int i = 0; i < 300; ++i) {
+    play("wait 1");
+    seconds += std::ranges::any_of(level().allPlayer, isInView);
+  }
+  EXPECT_GT(seconds, 200);
+}
+
+TEST_F(Match, ANewMapShowsNothingOfTheOldTeams) {
+  beginLevel(3);
+  put(enemy(0), {-20, 0});
+  play("wait 0.1\nexpect shown LeaderBoardElement\nexpect shown ArrowNav");
+  GameFlow::Instance()->StartGame(GameMode::CAMPAIGN);
+  play("until 1 shown IngameScreen.startObj\nwait 1\nexpect not shown ArrowNav");
+  for (const auto& row : IngameScreen::inScene().node().allBelow<LeaderBoardElement>(Among::All)) {
+    EXPECT_FALSE(row->node().isShown());
   }
 }
 

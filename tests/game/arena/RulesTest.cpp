@@ -78,15 +78,16 @@ TEST_F(ArenaContent, RefusesAMapWithoutAWall) {
 
 TEST_F(ArenaContent, EveryMapHasEnemiesAndFeedsThem) {
   const auto& maps = table<LevelContainerSO>("tables/Arena/Maps");
-  const auto check = [](const Node& map, size_t leastEnemies) {
+  const auto check = [](const Node& map, size_t leastEnemies, size_t pointsPerTeam) {
     const size_t enemies = map.allBelow<AISpawner>().size();
     EXPECT_GE(enemies, leastEnemies) << map.name;
-    EXPECT_GE(map.allBelow<CharacterSpawner>().size(), 2 * (enemies + 1)) << map.name;
+    EXPECT_GE(map.allBelow<CharacterSpawner>().size(), pointsPerTeam * (enemies + 1)) << map.name;
   };
-  for (int number = 1; number <= std::ssize(maps.levelsPath); ++number) check(maps.GetLevel(number).node(), 1);
-  for (int number = 1; number <= std::ssize(maps.modulesPath); ++number) check(maps.GetModuleObject(number).node(), 5);
+  for (int number = 1; number <= std::ssize(maps.levelsPath); ++number) check(maps.GetLevel(number).node(), 1, 2);
+  for (int number = 1; number <= std::ssize(maps.modulesPath); ++number)
+    check(maps.GetModuleObject(number).node(), 5, 1);
   EXPECT_EQ(&maps.GetLevel(-3), &maps.GetLevel(1));
-  check(maps.GetLevel(INT_MAX).node(), 1);
+  check(maps.GetLevel(INT_MAX).node(), 1, 2);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/content/Register.h"
 #include "game/arena/CameraController.h"
+#include "game/common/CanvasPositions.h"
 
 namespace brixo::ZAV {
 
@@ -30,7 +31,7 @@ void PlayerNavigation::point(ArrowNav& arrow, const Controller& target) const {
   const Rect view = camera.GetBounds();
   const Rect inner = Rect::around(view.centre(), {view.width - 1, view.height * 2 / 3});
   const Canvas& canvas = *Canvas::around(node());
-  const Vec2 place = canvas.worldToCanvas(inner.nearestPoint(target.position()), *camera.mainCamera);
+  const Vec2 place = WorldToCanvasPosition(canvas, inner.nearestPoint(target.position()), *camera.mainCamera);
   arrow.node().setPosition(canvas.node().toWorld(place));
   arrow.turn((owner->position() - target.position()).angle());
   arrow.SetInfo(target.colorTeam, target.playerName);

@@ -1,6 +1,7 @@
 #include "game/pvp/ui/PVPTutorial.h"
 
 #include "engine/content/Register.h"
+#include "game/common/CanvasPositions.h"
 #include "game/pvp/PVPManager.h"
 
 namespace brixo::ZAV::PVP {
@@ -47,7 +48,7 @@ void PVPTutorial::showHints() {
 
 void PVPTutorial::onLateUpdate() {
   if (!hand->node().isShown()) return;
-  hand->setPosition(canvas->worldToCanvas(target[step == TapCenter ? 0 : 1]->position().xy(), *mainCamera));
+  hand->setPosition(WorldToCanvasPosition(*canvas, target[step == TapCenter ? 0 : 1]->position().xy(), *mainCamera));
 }
 
 Routine PVPTutorial::IEDelay(float duration, std::function<void()> callback) {
