@@ -34,7 +34,7 @@ AnalyticsQueue& analyticsQueue() {
 }
 
 void AnalyticsQueue::logEvent(const std::string& eventName, const EventParams& eventParams) {
-  if (ready_) {
+  if (statusInitFir) {
     sendEvent(eventName, eventParams);
     logLine("corvelkit: fir log event={}", eventName);
   } else {
@@ -44,7 +44,7 @@ void AnalyticsQueue::logEvent(const std::string& eventName, const EventParams& e
 }
 
 void AnalyticsQueue::setUserProperty(const std::string& name, const std::string& property) {
-  if (ready_) return sendProperty(name, property);
+  if (statusInitFir) return sendProperty(name, property);
   listWaitLog.push_back({.eventName = name, .extral = property, .isProperty = true});
 }
 

@@ -24,8 +24,8 @@ public:
   void setUserProperty(const std::string& name, const std::string& property);
 
   /// While it is ready, new entries go straight to the service, also past those that still wait.
-  void setReady(bool ready) { ready_ = ready; }
-  bool isReady() const { return ready_; }
+  void setReady(bool ready) { statusInitFir = ready; }
+  bool isReady() const { return statusInitFir; }
   /// Sends what waits.
   void drain();
   void clear() { listWaitLog.clear(); }
@@ -34,7 +34,7 @@ public:
   static std::vector<AnalyticsParameter> DicParamsToParams(const EventParams& dicParams);
 
 private:
-  bool ready_ = false;
+  bool statusInitFir = false;
   std::vector<QueueLogFir> listWaitLog;
 };
 

@@ -109,13 +109,13 @@ void EventRecords::LogLevelEnd(int level, float, const std::string& play_type, i
                                const std::string& result) {
   memPlayMode = mode;
   memPlayType = play_type;
-  logLevel(level, result);
+  logLevel(level, "_" + result);
 }
 
-void EventRecords::LogLevelSecondChance(int level, const std::string&, int) const { logLevel(level, "play_sc"); }
+void EventRecords::LogLevelSecondChance(int level, const std::string&, int) const { logLevel(level, "_play_sc"); }
 
 void EventRecords::logLevel(int level, const std::string& step) const {
-  const std::string name = fmt::format("{}{}lv{:04}_{}", memPlayMode, memPlayMode.empty() ? "" : "_", level, step);
+  const std::string name = fmt::format("{}{}lv{:04}{}", memPlayMode, memPlayMode.empty() ? "" : "_", level, step);
   FIRhelper::logAdEvent(name);
   if (!memPlayType.empty()) FIRhelper::logAdEvent(name + "_" + memPlayType);
 }

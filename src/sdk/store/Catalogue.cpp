@@ -14,10 +14,12 @@
 namespace brixo {
 namespace {
 
-constexpr std::string_view listFile = "files/cf_ina_ga.txt";
+constexpr std::string_view listFile = "/files/cf_ina_ga.txt";
 constexpr std::string_view linkKey = "mem_link_inapp";
 /// In front of a link whose list has arrived.
 constexpr std::string_view downloadedMark = "105";
+
+std::filesystem::path listPath() { return dataPath() / listFile.substr(1); }
 
 bool isTooShort(std::string_view text) { return text::length(text) <= 9; }
 
@@ -30,8 +32,8 @@ REGISTER_CONTENT("Inapp/Android/data", ".json",
 
 void Catalogue::initData() {
   // From the data folder on, so that the line is the same wherever that lies.
-  logLine("corvelkit: IAP fetchInitialProducts path=/{}", listFile);
-  const std::string downloaded = readFile(dataPath() / listFile).value_or("");
+  logLine("corvelkit: IAP fetchInitialProducts path={}", listFile);
+  const std::string downloaded = readFile(listPath()).value_or("");
   if (!isTooShort(downloaded) && logFailureOf([&] { use(downloaded); })) return;
   logLine("corvelkit: IAP fetchInitialProducts read default");
   use(builtInList());
@@ -53,7 +55,7 @@ void Catalogue::getListSkuApp() {
   const auto onDone = [url](int state) {
     if (state == 1) prefs().setText(linkKey, std::string(downloadedMark) + url);
   };
-  const std::filesystem::path file = dataPath() / listFile;
+  const std::filesystem::path file = listPath();
   std::error_code ignored; // the download reports what is wrong with the folder
   std::filesystem::create_directories(file.parent_path(), ignored);
   std::filesystem::exists(file, ignored) ? onDone(1) : DownLoadUtil::downloadText(url, file, onDone);

@@ -17,9 +17,16 @@ void removeAdsOf(const PkgObject& package) {
   if (package.rcv.removeads > 0) AdsHelper::setRemoveAds(package.rcv.removeads);
 }
 
-void logDates(std::string_view operation, const SubResultOb& sub) {
-  logLine("corvelkit: IAP HandleSub {} dayDailyRcv={}, purchaseDate={}, reSub.purchaseExpire={}, periodSub={}",
-          operation, sub.dayDailyRcv, sub.purchaseDate, sub.purchaseExpire, sub.objInapp->periodSub);
+constexpr std::string_view boughtDatesLine =
+    "corvelkit: IAP HandleSub onBuySubSuccess dayDailyRcv={}, purchaseDate={}, reSub.purchaseExpire={}, periodSub={}";
+// clang-format off
+constexpr std::string_view reportedDatesLine =
+    "corvelkit: IAP HandleSub ReceiveSubscriptionProduct dayDailyRcv={}, purchaseDate={}, reSub.purchaseExpire={}, periodSub={}";
+// clang-format on
+
+void logDates(fmt::format_string<const int64_t&, const int64_t&, const int64_t&, const int&> line,
+              const SubResultOb& sub) {
+  logLine(line, sub.dayDailyRcv, sub.purchaseDate, sub.purchaseExpire, sub.objInapp->periodSub);
 }
 
 bool isDailyRewardDue(const SubResultOb& sub) {
@@ -84,13 +91,14 @@ void HandleSub::handleDailySub() {
 }
 
 void HandleSub::onBuySubSuccess(const Package& package) {
-  logLine("corvelkit: IAP HandleSub onBuySubSuccess {}:{}", hasSub(package->id) ? 1 : 2, package->id);
+  hasSub(package->id) ? logLine("corvelkit: IAP HandleSub onBuySubSuccess 1:{}", package->id)
+                      : logLine("corvelkit: IAP HandleSub onBuySubSuccess 2:{}", package->id);
   if (!isExpired(package->id)) return;
   SubResultOb& sub = *listSubs.set(package->id, known_.set(package->id, std::make_shared<SubResultOb>(package)));
   sub.statusSub = SubResultOb::Bought;
   sub.dayDailyRcv = 0;
   sub.purchaseExpire = sub.purchaseDate + package->periodSub * secondsPerDay;
-  logDates("onBuySubSuccess", sub);
+  logDates(boughtDatesLine, sub);
   sub.saveData();
   checkHandSub();
 }
@@ -123,7 +131,7 @@ void HandleSub::ReceiveSubscriptionProduct(const SubscriptionInfo& info, const P
     listSubs.erase(package->id);
     return;
   }
-  logDates("ReceiveSubscriptionProduct", *sub);
+  logDates(reportedDatesLine, *sub);
   removeAdsOf(*package);
   sub->countRcv == SubResultOb::unhandled ? adopt(*sub) : carryOn(*sub);
 }

@@ -13,6 +13,11 @@ namespace {
 
 using Phase = PurchaseRequest::Phase;
 
+constexpr std::string_view notForSaleLine =
+    "corvelkit: IAP BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase";
+constexpr std::string_view emptyOrderLine =
+    "corvelkit: IAP OnPurchasePending Could not find product in order. Unable to validate receipt or grant purchase.";
+
 bool holdsReceipt(const StoreOrders& orders) {
   const auto hasReceipt = [](const StoreOrder& order) { return !order.receipt.empty(); };
   return std::ranges::any_of(orders.confirmed, hasReceipt) || std::ranges::any_of(orders.pending, hasReceipt);
@@ -43,11 +48,11 @@ void PurchaseFlow::start() {
 
 void PurchaseFlow::ConnectToStore() {
   logLine("corvelkit: IAP Store Connecting to store.");
-  isConnected_ = false;
+  statusInit = false;
   m_StoreController.connect(guarded(lifetime_, [this](const std::optional<std::string>& error) {
     const bool goesOn = logFailureOf([&] {
       if (error) throw std::runtime_error(*error);
-      isConnected_ = true;
+      statusInit = true;
       logLine("corvelkit: IAP Store Connected.");
       catalogue_.initData();
       fetchInitialProducts();
@@ -96,7 +101,8 @@ void PurchaseFlow::OnProductsFetchFailed(const std::string& reason) {
 bool PurchaseFlow::BuyPackage(const std::string& skuid, std::string where, PurchaseHandler cb) {
   const PkgObject* package = catalogue_.withId(skuid);
   if (!package || request_.blocksOthers()) {
-    logLine("corvelkit: IAP BuyPackage err {}", package ? "in pre processing" : skuid);
+    package ? logLine("corvelkit: IAP BuyPackage err in pre processing")
+            : logLine("corvelkit: IAP BuyPackage err {}", skuid);
     return false;
   }
   request_.open(package->sku, std::move(where), std::move(cb));
@@ -108,16 +114,14 @@ bool PurchaseFlow::BuyPackage(const std::string& skuid, std::string where, Purch
   if (isGetProductsInfo != Products::Fetched && http().isReachable()) {
     waitForProducts();
   } else {
-    logLine(
-        "corvelkit: IAP BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
-        "purchase");
+    logLine(notForSaleLine);
     request_.failLater();
   }
   return false;
 }
 
 void PurchaseFlow::waitForProducts() {
-  if (isConnected_) {
+  if (statusInit) {
     logLine("corvelkit: IAP BuyPackage: FAIL, not get info. fetchInitialProducts and try buy");
     fetchInitialProducts();
   } else {
@@ -165,9 +169,7 @@ void PurchaseFlow::deliverHeldOrders() {
 
 void PurchaseFlow::OnPurchasePending(const StoreOrder& order) {
   if (order.cart.empty()) {
-    logLine(
-        "corvelkit: IAP OnPurchasePending Could not find product in order. Unable to validate receipt or grant "
-        "purchase.");
+    logLine(emptyOrderLine);
     return m_StoreController.confirm(order);
   }
   const StoreProduct& product = order.cart[0];

@@ -72,7 +72,8 @@ private:
   std::vector<StoreOrder> held_;
   /// By store product id: the subscriptions that are paid and wait for their entitlement.
   OrderedMap<std::string, Payment> unentitled_;
-  bool isConnected_ = false;
+  /// The store has been connected.
+  bool statusInit = false;
   /// Fetches are answered in the order in which they were asked.
   int fetchesAsked_ = 0, fetchesAnswered_ = 0;
 };

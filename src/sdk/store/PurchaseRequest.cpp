@@ -15,7 +15,7 @@ void PurchaseRequest::open(std::string productId, std::string where, PurchaseHan
 }
 
 void PurchaseRequest::enter(Phase phase) {
-  phase_ = phase;
+  CurrStatePurchase = phase;
   if (isRunning()) tCurrPurchase = deviceSeconds();
   waitOverlays().showWaitCommon();
 }
@@ -28,7 +28,7 @@ bool PurchaseRequest::blocksOthers() const {
 }
 
 PurchaseHandler PurchaseRequest::close() {
-  if (std::exchange(phase_, Phase::Idle) != Phase::Idle) waitOverlays().hidePopupShowFirstAds();
+  if (std::exchange(CurrStatePurchase, Phase::Idle) != Phase::Idle) waitOverlays().hidePopupShowFirstAds();
   awaitedConfirmation.reset();
   awaitedFetch.reset();
   return std::exchange(callback_, {});

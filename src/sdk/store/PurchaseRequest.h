@@ -23,8 +23,8 @@ public:
   void open(std::string productId, std::string where, PurchaseHandler callback);
   void enter(Phase phase);
 
-  Phase phase() const { return phase_; }
-  bool isRunning() const { return phase_ == Phase::Running; }
+  Phase phase() const { return CurrStatePurchase; }
+  bool isRunning() const { return CurrStatePurchase == Phase::Running; }
   bool isRunningFor(const std::string& productId) const { return isRunning() && sku == productId; }
   /// Running, and not for so long that it counts as lost.
   bool blocksOthers() const;
@@ -38,7 +38,7 @@ public:
 private:
   PurchaseHandler close();
 
-  Phase phase_ = Phase::Idle;
+  Phase CurrStatePurchase = Phase::Idle;
   PurchaseHandler callback_;
   int64_t tCurrPurchase = 0;
 };

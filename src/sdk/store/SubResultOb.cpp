@@ -33,22 +33,27 @@ bool SubResultOb::loadData() {
     return true;
   }
   *this = SubResultOb(objInapp);
-  logLine("corvelkit: IAP HandleSub loadData {} {} purchaseDate={} purchaseExpire={} dayDailyRcv={}",
-          isLongEnough ? 1 : 2, skuId, purchaseDate, purchaseExpire, dayDailyRcv);
+  if (isLongEnough) {
+    logLine("corvelkit: IAP HandleSub loadData 1 {} purchaseDate={} purchaseExpire={} dayDailyRcv={}", skuId,
+            purchaseDate, purchaseExpire, dayDailyRcv);
+  } else {
+    logLine("corvelkit: IAP HandleSub loadData 2 {} purchaseDate={} purchaseExpire={} dayDailyRcv={}", skuId,
+            purchaseDate, purchaseExpire, dayDailyRcv);
+  }
   return false;
 }
 
 bool SubResultOb::readDates(const std::string& dates) {
-  const std::pair<std::string_view, int64_t&> slots[] = {
-      {"purchaseDate", purchaseDate}, {"purchaseExpire", purchaseExpire}, {"dayDailyRcv", dayDailyRcv}};
   const auto parts = text::split(dates, ",");
-  if (parts.size() != std::size(slots)) return false;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    const auto seconds = text::toLong(parts[i]);
-    if (!seconds) return false;
-    slots[i].second = *seconds;
-    logLine("corvelkit: IAP HandleSub loadData {} {}={}-{}", skuId, slots[i].first, *seconds, dateText(*seconds));
-  }
+  if (parts.size() != 3) return false;
+  const auto bought = text::toLong(parts[0]), expires = text::toLong(parts[1]), rewarded = text::toLong(parts[2]);
+  if (!bought || !expires || !rewarded) return false;
+  purchaseDate = *bought;
+  purchaseExpire = *expires;
+  dayDailyRcv = *rewarded;
+  logLine("corvelkit: IAP HandleSub loadData {} purchaseDate={}-{}", skuId, *bought, dateText(*bought));
+  logLine("corvelkit: IAP HandleSub loadData {} purchaseExpire={}-{}", skuId, *expires, dateText(*expires));
+  logLine("corvelkit: IAP HandleSub loadData {} dayDailyRcv={}-{}", skuId, *rewarded, dateText(*rewarded));
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/Text.h"
 #include "engine/storage/Files.h"
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/analytics/FIRhelper.h"
@@ -159,6 +160,110 @@ TEST_F(Remote, EveryFlatKeyReachesItsStoredKeyAndItsConsumer) {
             std::tuple(5.f / 10000, 920.f / 10000));
   EXPECT_EQ(AdsHelper::Instance().useNativeCollapse, 7);
   play("expect seen log cf_trathai_xadu=7\nexpect not shown MainScreen.btPvp");
+}
+
+TEST_F(Remote, EveryMemberOfTheAdConfigurationReachesItsStoredKey) {
+  enum Kind { Integer, Seconds, Text, Units };
+  struct Row {
+    std::string member, stored = member;
+    Kind kind = Integer;
+  };
+  // Each member gets a number of its own, so that two that are crossed show.
+  constexpr std::string_view sent[] = {"{}", "{}", R"("cir:{}")", R"({{"p":{{"list":"{}"}}}})"};
+  constexpr std::string_view kept[] = {"{}", "{}000", "cir:{}", "p,-1,{}"};
+  std::vector<std::string> checks;
+  const auto serve = [&](const std::string& key, const std::vector<Row>& rows) {
+    std::vector<std::string> members;
+    for (const auto& [member, stored, kind] : rows) {
+      const size_t number = 300 + checks.size();
+      members.push_back(jsonQuote(member) + ":" + fmt::format(fmt::runtime(sent[kind]), number));
+      checks.push_back("expect pref " + stored + " " + fmt::format(fmt::runtime(kept[kind]), number));
+    }
+    const std::string entry = "{" + text::join(members, ",") + "}";
+    sandbox().setRemote(key, rows[0].kind == Units ? entry : R"({"default":)" + entry + "}");
+  };
+  serve("ads_region_android", {{"maskAdsStatus", "cf_mask_ads_status"},
+                               {"bnReload", "cf_time_reload_banner"},
+                               {"bnChangeCl", "cf_time_change_banner"},
+                               {"bnAutoReload", "cf_time_autoreload_banner"},
+                               {"bnclAutoReload", "cf_time_autoreload_bannercl"},
+                               {"bnclTypeAutoReload", "cf_type_autoreload_bannercl"},
+                               {"Sdk_version_show_banner", "android_build_ver_show_bn"},
+                               {"bn_session_start", "cf_bn_sesion_show"},
+                               {"bn_time_start", "cf_bn_tstart_show"},
+                               {"fullTotalOfday", "cf_fullTotalOfday"},
+                               {"fullLevelStart", "cf_fullLevelStart"},
+                               {"fullSessionStart", "cf_fullSessionStart"},
+                               {"fullTimeStart", "cf_fullTimeStart"},
+                               {"fullFlagFor2vscl", "cf_fullFlagFor2vscl"},
+                               {"fullNtIsIc", "cf_fullNtIsIc"},
+                               {"defaultFullNumover", "cf_fulldefaultnumover"},
+                               {"fullShowPlaying", "cf_fullShowPlaying"},
+                               {"fullDeltatime", "cf_fullDeltatime", Seconds},
+                               {"fullImgDeltatime", "cf_fullImgDeltatime", Seconds},
+                               {"loadMaxLow", "cf_load_maxlow"},
+                               {"deltaLose", "cf_full_deltalose"},
+                               {"deltaTimeFullGift", "cf_full_deltatfugift", Seconds},
+                               {"giftTotalOfday", "cf_giftTotalOfday"},
+                               {"giftDeltatime", "cf_giftDeltatime", Seconds},
+                               {"cf_open_ad_typen", "cf_open_ad_type"},
+                               {"cf_open_ad_showat"},
+                               {"cf_open_ad_show_firstopen"},
+                               {"cf_open_ad_deltime"},
+                               {"cf_open_ad_timestart"},
+                               {"cf_open_ad_level_show"},
+                               {"cf_open_ad_wait_first"},
+                               {"cf_open_ad_timebg", "cf_open_ad_tbg"},
+                               {"cf_open_ad_formatopen"},
+                               {"cf_open_newlogicn"},
+                               {"cf_type_myopenad"},
+                               {"is_log_admob_va2af"},
+                               {"is_log_admob_va2af_me"},
+                               {"ad_va_divide"},
+                               {"step_show_banner", "cf_step_banner", Text},
+                               {"fullExcluseRun", "cf_full_excluse_run", Text},
+                               {"interval_showfull", "cf_fullNumover", Text},
+                               {"steplevel_showfull", "cf_fullsteplevel", Text},
+                               {"step_show_full", "cf_step_full", Text},
+                               {"logic_fullrw", "cf_fullrw", Text},
+                               {"step_show_gift", "cf_step_gift", Text}});
+  serve("ads_region2_android", {{"full2LevelStartn", "cf_full2LevelStart"},
+                                {"full2StartTime", "cf_full2Starttime"},
+                                {"full2SessionTime", "cf_full2Sessiontime"},
+                                {"full2CountFull", "cf_full2CountFull"},
+                                {"full2Deltatime", "cf_full2Deltatime", Seconds},
+                                {"full2TypeShow", "cf_full2TypeShow"},
+                                {"full2FlagVn", "cf_full2Flag4VN"},
+                                {"full2Numover", "cf_full2numover"},
+                                {"full2Step", "cf_full2StepShow", Text},
+                                {"cf_ntfull_click", "mem_cf_ntfull_lic", Text},
+                                {"cf_ntfbfull_click", "mem_cf_ntfbfull_lic", Text},
+                                {"cf_nt_dayclick", "mem_cf_nt_dayflic", Text}});
+  serve("cf_ids_placement", {{"cf_openad", "cf_placement_openad", Units},
+                             {"cf_banner", "cf_placement_banner", Units},
+                             {"cf_native_bn", "cf_placement_bnnt", Units},
+                             {"cf_native_cl", "cf_placement_ntcl", Units},
+                             {"cf_banner_collapse", "cf_placement_collapse", Units},
+                             {"cf_banner_rect", "cf_placement_rect", Units},
+                             {"cf_rect_native", "cf_placement_rectnt", Units},
+                             {"cf_native", "cf_placement_native", Units},
+                             {"cf_nativefull", "cf_placement_ntfull", Units},
+                             {"cf_nativeicfull", "cf_placement_nticfull", Units},
+                             {"cf_nativepgfull", "cf_placement_ntpgfull", Units},
+                             {"cf_full", "cf_placement_full", Units},
+                             {"cf_fullRwInter", "cf_placement_fullrwinter", Units},
+                             {"cf_fullRwRw", "cf_placement_fullrwrw", Units},
+                             {"cf_gift", "cf_placement_gift", Units},
+                             {"cf_nativegift", "cf_placement_ntgift", Units},
+                             {"cf_full_img", "mem_ad_placement_low", Units}});
+  serve("mytarget_ad_placement", {{"cf_banner", "mytarget_banner_floor_ecpm", Text},
+                                  {"cf_full", "mytarget_full_floor_ecpm", Text},
+                                  {"cf_gift", "mytarget_gift_floor_ecpm", Text}});
+  serve("yandex_ad_placement", {{"cf_banner", "yandex_banner_floor_ecpm", Text},
+                                {"cf_full", "yandex_full_floor_ecpm", Text},
+                                {"cf_gift", "yandex_gift_floor_ecpm", Text}});
+  boot();
+  for (const std::string& check : checks) EXPECT_NO_THROW(play(check)) << check;
 }
 
 class BadRemote : public Remote, public testing::WithParamInterface<const char*> {};
