@@ -16,6 +16,7 @@
 #include "sandbox/ads/AppOpenAdPlugin.h"
 #include "sandbox/ads/MaxStandIn.h"
 #include "sandbox/ads/PromoImageServer.h"
+#include "sandbox/ads/admob/AdmobStandIn.h"
 
 namespace brixo {
 
@@ -26,6 +27,7 @@ void addStandIns(Sandbox& sandbox) {
   sandbox.add<DevicePlugin>();
   sandbox.add<AdStage>();
   sandbox.add<AppOpenAdPlugin>();
+  sandbox.add<AdmobStandIn>();
   sandbox.add<MaxStandIn>();
   sandbox.add<AnalyticsRecorder>();
   sandbox.add<AttributionRecorder>();

@@ -18,4 +18,7 @@ struct AdSpot {
   std::string details() const { return placement.empty() ? unit : placement + " / " + unit; }
 };
 
+/// How an ad that covers the screen looks: as its advertiser drew it, or as one of the native cards.
+enum class AdLayout { Plain, Native, NativeIcon, NativePair };
+
 } // namespace brixo

@@ -38,7 +38,9 @@ private:
       self->onClosed();
     };
     const float rewardAfter = options.isRewarded ? stage_.setting(spot_, "rewardSeconds").asFloat() : 0;
-    view.open(spot_, {rewardAfter, options.closeAfter, options.closesOnClick}, stage_.shows_++);
+    const float leaveAfter = stage_.setting(spot_, "leavesAfter").asFloat();
+    view.open(spot_, {rewardAfter, options.closeAfter, options.closesOnClick, leaveAfter, options.layout},
+              stage_.shows_++);
   }
 
   void onRewarded() {
@@ -87,7 +89,7 @@ void AdStage::show(const AdSpot& spot, const AdShowOptions& options, Listener li
 }
 
 JsonValue AdStage::setting(const AdSpot& spot, std::string_view key) const {
-  for (const std::string& group : {spot.network + "." + spot.format, spot.network, spot.format}) {
+  for (const std::string& group : {"units." + spot.unit, spot.network + "." + spot.format, spot.network, spot.format}) {
     if (const auto value = sandbox_.settings().find(fmt::format("ads.{}.{}", group, key))) return *value;
   }
   return sandbox_.settings()[fmt::format("ads.{}", key)];

@@ -20,6 +20,7 @@ struct AdShowOptions {
   bool closesOnClick = false;
   /// Called the moment that it has left the screen or failed, whatever the listener is told and when.
   std::function<void()> onGone = [] {};
+  AdLayout layout = AdLayout::Plain;
 };
 
 /// What the stand-ins of all ad networks share: whether and when an ad loads, and its show on the screen, by the
@@ -35,8 +36,10 @@ public:
   /// The ad goes on top of any that is on the screen.
   void show(const AdSpot& spot, const AdShowOptions& options, Listener listener);
 
-  /// The most specific of "ads.NETWORK.FORMAT.KEY", "ads.NETWORK.KEY", "ads.FORMAT.KEY" and "ads.KEY".
+  /// The first of "ads.units.UNIT.KEY", "ads.NETWORK.FORMAT.KEY", "ads.NETWORK.KEY", "ads.FORMAT.KEY" and "ads.KEY".
   JsonValue setting(const AdSpot& spot, std::string_view key) const;
+  /// A setting that is true, false or a probability.
+  bool happens(const AdSpot& spot, std::string_view key);
   /// US dollars for one impression.
   double revenue(const AdSpot& spot) const { return setting(spot, "revenue").asDouble(); }
   /// The name of the network that is said to have served the ad.
@@ -45,8 +48,6 @@ public:
 private:
   class Show;
 
-  /// A setting that is true, false or a probability.
-  bool happens(const AdSpot& spot, std::string_view key);
   double lateness(const AdSpot& spot);
 
   Sandbox& sandbox_;

@@ -13,7 +13,8 @@ void SandboxAd::open(const AdSpot& spot, const Terms& terms, size_t creative) {
   terms_ = terms;
   heading->text = spot.heading();
   details->text = spot.details();
-  creatives[creative % creatives.size()]->show();
+  const auto layout = static_cast<size_t>(terms.layout);
+  (terms.layout == AdLayout::Plain ? creatives[creative % creatives.size()] : nativeLayouts[layout - 1])->show();
   closeBtn->onClick([this] { close(); });
   clickBtn->onClick([this] {
     onClicked();
@@ -25,9 +26,11 @@ void SandboxAd::open(const AdSpot& spot, const Terms& terms, size_t creative) {
 void SandboxAd::onUpdate() {
   elapsed_ += unscaledFrameTime();
   showProgress();
-  if (terms_.rewardAfter <= 0 || elapsed_ < terms_.rewardAfter || rewardMark->isShown()) return;
-  rewardMark->show();
-  onRewarded();
+  if (terms_.rewardAfter > 0 && elapsed_ >= terms_.rewardAfter && !rewardMark->isShown()) {
+    rewardMark->show();
+    onRewarded();
+  }
+  if (terms_.leaveAfter > 0 && elapsed_ >= terms_.leaveAfter) close();
 }
 
 void SandboxAd::showProgress() {

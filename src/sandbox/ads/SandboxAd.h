@@ -19,11 +19,15 @@ public:
     /// Seconds until the close button appears.
     float closeAfter = 0;
     bool closesOnClick = false;
+    /// Seconds until it closes by itself; 0 for never.
+    float leaveAfter = 0;
+    AdLayout layout = AdLayout::Plain;
   };
 
   static constexpr auto fields() {
-    return Fields{FIELD(closeBtn),   FIELD(clickBtn),  FIELD(rewardMark), FIELD(rewardWait), FIELD(rewardFill),
-                  FIELD(rewardText), FIELD(closeWait), FIELD(heading),    FIELD(details),    FIELD(creatives)};
+    return Fields{FIELD(closeBtn),   FIELD(clickBtn),   FIELD(rewardMark),   FIELD(rewardWait),
+                  FIELD(rewardFill), FIELD(rewardText), FIELD(closeWait),    FIELD(heading),
+                  FIELD(details),    FIELD(creatives),  FIELD(nativeLayouts)};
   }
 
   /// `creative` chooses what it advertises; any number does.
@@ -41,6 +45,8 @@ private:
   Ref<Image> rewardFill;
   Ref<Label> rewardText, closeWait, heading, details;
   std::vector<Ref<Node>> creatives;
+  /// In the order of `AdLayout`, after the plain one.
+  std::vector<Ref<Node>> nativeLayouts;
 
   Terms terms_;
   float elapsed_ = 0;

@@ -1,0 +1,11 @@
+#include "sdk/networks/admob/AdsAdmob.h"
+
+#include "engine/content/Register.h"
+
+namespace brixo {
+
+REGISTER_COMPONENT(AdsAdmob);
+
+void AdsAdmob::InitAds() { fullAdNetwork = giftAdNetwork = "admob"; }
+
+} // namespace brixo

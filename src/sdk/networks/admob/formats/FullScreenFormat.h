@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "sdk/networks/admob/formats/AdmobFormat.h"
+#include "sdk/networks/admob/formats/FullScreenRows.h"
+#include "sdk/networks/admob/formats/UnitWalk.h"
+
+namespace brixo {
+
+/// A format that covers the screen, from its load to the end of its show.
+class FullScreenFormat : public AdmobFormat {
+public:
+  using Text = const std::string&;
+  using Report = const PluginReport&;
+
+  FullScreenFormat(AdmobHost host, const FullScreenRow& row);
+
+  void load(Text pl, AdCallBack cb);
+  void tryLoad(const FullRecord& record, int adPos = 1) { walk_->tryLoad(record, adPos); }
+  int loadedState(Text pl) const;
+  /// Drops a loaded ad, unless it is a high-floor one.
+  void clear(Text pl);
+
+  /// Answers whether the show started or is scheduled. The delay of a page of two ads is left to the plugin.
+  bool show(Text pl, const ShowTerms& terms, AdCallBack cb);
+  /// Asks the plugin from the queue, and then runs `afterwards`. A refusal is answered with AD_SHOW_FAIL.
+  bool showLater(float seconds, Text pl, const ShowTerms& terms, AdCallBack cb, std::function<void()> afterwards = {});
+
+private:
+  void handle(PluginCallback callback, Report report) override;
+
+  /// The record that can show an ad now, or null.
+  FullRecord readyRecord(Text pl, bool isShow2);
+  bool askPlugin(AdPlacementFull& record, Text pl, const ShowTerms& terms, AdCallBack cb);
+  void onShown(AdPlacementFull& record, Report report);
+  void onEnded(AdPlacementFull* record, Report report, AD_State ending);
+  void release(AdPlacementFull& record, Text adsId, AD_State ending, bool isRewarded);
+
+  bool isChained(const AdPlacementFull* record) const;
+  bool isPage() const { return row_.format.load.hasTwoLists; }
+  void setEarned(bool isEarned);
+  bool& earnedFlag() { return row_.isEarned ? host_.state.*row_.isEarned : host_.adapter.isRewardCom; }
+
+  AdmobHost host_;
+  const FullScreenRow& row_;
+  AdmobReporter reporter_;
+  std::unique_ptr<UnitWalk> walk_;
+};
+
+} // namespace brixo
