@@ -56,6 +56,7 @@ public:
   void sendMessage(double seconds, std::string nodeName, std::string method, std::optional<std::string> text = {});
   /// Ends the callbacks for good. Call it before the scene is torn down.
   void stop() { pluginThread_.stop(); }
+  void setLockstep(bool lockstep) { options_.lockstep = lockstep; }
 
   /// The true Unix time as servers know it: the device's clock plus "web.clockAhead" seconds.
   int64_t serverMillis() const;

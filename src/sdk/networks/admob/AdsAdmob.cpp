@@ -1,6 +1,7 @@
 #include "sdk/networks/admob/AdsAdmob.h"
 
 #include "engine/content/Register.h"
+#include "sdk/ads/AdsHelper.h"
 
 namespace brixo {
 
