@@ -7,7 +7,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # With these delays an order takes 3 frames from step to step, and 12 after a disconnection.
-boot='set store.delay 0.04
+boot='pref cf_open_ad_showat int 0
+set store.delay 0.04
 set store.reconnectSeconds 0.15
 set store.approvalSeconds 1
 start

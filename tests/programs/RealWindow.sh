@@ -18,6 +18,7 @@ await() { # TEXT [COMMAND...]: repeats the command until the game has said the t
   exit 1
 }
 
+echo 'pref cf_open_ad_showat int 0' | "$1/playtest" --data "$work/data" -
 "$1/brixo" --data "$work/data" --verbose 2>"$work/said" &
 game=$!
 await 'LoadData:'

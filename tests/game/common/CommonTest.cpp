@@ -14,7 +14,7 @@ using testing::MatchesRegex;
 
 class Common : public AppTest {
 protected:
-  void SetUp() override { play("start\nuntil 10 shown MainScreen\nwait 2\nmark"); }
+  void SetUp() override { play("pref cf_open_ad_showat int 0\nstart\nuntil 10 shown MainScreen\nwait 2\nmark"); }
 };
 
 TEST_F(Common, TheSaveRecordSurvivesWhateverIsStored) {

@@ -76,7 +76,7 @@ TEST_F(NativeSlot, NoCardComesAgainstARuleARemovalOrANetworksAd) {
 }
 
 TEST_F(AdsTest, TheLoadingOverlayAnswersWhenAnAdIsReadyOrTheTimeIsUp) {
-  play("pref cf_open_ad_showat int 0");
+  play("pref cf_open_ad_showat int 0\nset ads.admob.fills false");
   startAds();
   Node& editor = create("Sdk/AdsEditor", {.parent = ads().obWaitAd->parent(), .shown = true});
   LoadingAdsCtr& overlay = *editor.findBelow<LoadingAdsCtr>(Among::All);

@@ -85,5 +85,29 @@ TEST_F(AdmobSetUp, TuningTextsTakeDefaultsOrAreIgnored) {
   }
 }
 
+TEST_F(AppTest, RemoteValuesReachTheAdmobAdaptersAtOnce) {
+  play(R"(remote cf_ntfull_fb_excluse '1;2;3'
+          remote cf_ntcl_fb_excluse '4;3;2;1'
+          remote cf_ntcl_flic 9,8,7,6
+          remote cf_bnnt_showmedia 1
+          remote cf_admob_targeting 1,1,2
+          remote cf_deltatime_nextloadid 7
+          remote cf_ids_placement '{"cf_full_img": {"full_win": {"list": "low-unit"}}, "cf_gift": {"gift_x": {"list": "gift-unit"}}}'
+          remote ads_region2_android '{"default": {"cf_ntfull_click": "5,4,3,2,1", "cf_nt_dayclick": "3,5"}}'
+          start
+          wait 0.1
+          mark
+          wait 1)");
+  EXPECT_THAT(
+      traced("java", "AdsAdmobMy."),
+      testing::IsSupersetOf({R"(AdsAdmobMy.setCfAreaExcluseFlicAsFull(1, 2, "3"))",
+                             R"(AdsAdmobMy.setCfAreaExcluseFlicAscl(4, 3, "2", 1))", "AdsAdmobMy.setCfNtCl(9, 8, 7, 6)",
+                             "AdsAdmobMy.setTypeBnnt(True)", "AdsAdmobMy.targetingAdContent(True, True, 2)",
+                             "AdsAdmobMy.setCfNtFull(5, 4, 3, 2, 1, True)", R"(AdsAdmobMy.setCfNtday("3,5"))"}));
+  EXPECT_EQ(AdsAdmobMy::timeDeltaLoad, 7);
+  EXPECT_TRUE(AdsHelper::Instance().adsAdmobMyLower->dicPLFull.contains("full_win"));
+  EXPECT_TRUE(AdsHelper::Instance().adsAdmobMy->dicPLGift.contains("gift_x"));
+}
+
 } // namespace
 } // namespace brixo
