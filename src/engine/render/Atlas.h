@@ -42,7 +42,7 @@ public:
   explicit Atlas(SDL_Renderer* target);
   ~Atlas();
 
-  /// Lets go of what has not been drawn for a while, and starts the pages afresh once they have spilled over.
+  /// Lets go of what has not been drawn for a while, and starts the pages afresh once they have filled up.
   void beginFrame();
 
   /// `scale` is the screen's pixels to one of the picture's.
@@ -80,7 +80,7 @@ private:
   std::unordered_map<std::uint64_t, Entry> entries_;
   std::array<Recent, 256> recent_;
   std::vector<std::unique_ptr<Page>> pages_;
-  size_t pagesNeeded_ = 1;
+  float pagesAllowed_ = 1;
   bool restarted_ = true;
   int frame_ = 0;
 };
