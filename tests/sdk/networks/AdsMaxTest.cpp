@@ -131,6 +131,7 @@ protected:
             pref cf_fullDeltatime int 1000
             pref cf_giftDeltatime int 1000
             pref cf_full2TypeShow int 0)");
+    play(fmt::format(R"(set ads.order '"{}"')", std::array{"usual", "paidFirst", "rewardAtClose"}[GetParam() % 3]));
     startAds();
   }
 

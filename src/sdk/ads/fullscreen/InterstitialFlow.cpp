@@ -1,5 +1,7 @@
 #include "sdk/ads/fullscreen/InterstitialFlow.h"
 
+#include <fmt/format.h>
+
 #include "engine/net/Http.h"
 #include "sdk/ads/AdNetworkId.h"
 #include "sdk/ads/Mediation.h"
@@ -148,6 +150,7 @@ InterstitialFlow::Attempts InterstitialFlow::testAdAttempts() {
 }
 
 bool InterstitialFlow::showFullCircle(const Request& request, const Attempts& attempts, bool isDelayShow) {
+  SdkUtil::logd(fmt::format("ads {} tries {}", request->placement, fmt::join(attempts.ids, ",")));
   peers.showing.setIsAdsShowing(false);
   for (size_t attempt = 0; attempt < attempts.ids.size(); ++attempt) {
     if (attempt < attempts.rotationLength) {

@@ -1,5 +1,7 @@
 #include "sdk/ads/fullscreen/InterstitialRules.h"
 
+#include <fmt/format.h>
+
 #include "sdk/ads/Mediation.h"
 #include "sdk/core/AdSkip.h"
 #include "sdk/core/SessionClock.h"
@@ -59,7 +61,10 @@ InterstitialRules::Verdict InterstitialRules::checkShowFull(const std::string& p
     return now() - clocks.tFullShow > splashGapMillis ? MayShow
                                                       : refuse("ads_full_return_splashShort", NotStarted, isLog);
   }
-  if (const char* event = thresholdRefusal(level)) return refuse(event, NotStarted, isLog);
+  if (const char* event = thresholdRefusal(level)) {
+    logThresholds(level);
+    return refuse(event, NotStarted, isLog);
+  }
   if (peers.counters.countFullShowOfDay <= 0) return refuse("ads_full_return_overOfDay", NoneToday, isLog);
   if (!isCheckDeltaTime) return MayShow;
   if (todaysInterval() >= blockingInterval) return refuse("ads_full_return_dtCfDayLong1", NoneToday, isLog);
@@ -73,6 +78,12 @@ const char* InterstitialRules::thresholdRefusal(int level) const {
   if (sessionClock().counSessionGame < cf.fullSessionStart) return "ads_full_return_sessionStart";
   if (level < cf.fullLevelStart) return "ads_full_return_lvStart";
   return sessionClock().timeEnterGame < cf.fullTimeStart ? "ads_full_return_TimeStart" : nullptr;
+}
+
+void InterstitialRules::logThresholds(int level) const {
+  SdkUtil::logd(fmt::format("ads full not started: session {}/{} level {}/{} time {}/{}",
+                            sessionClock().counSessionGame, cf.fullSessionStart, level, cf.fullLevelStart,
+                            sessionClock().timeEnterGame, cf.fullTimeStart));
 }
 
 bool InterstitialRules::checkFullWillShow(const std::string& placement, bool isSplash, int level, bool isShowOnPlaying,

@@ -37,6 +37,7 @@ private:
   const char* countRefusal(int level);
   bool passesLoseRule(int level, int countLose);
   const char* thresholdRefusal(int level) const;
+  void logThresholds(int level) const;
   int neededRequests(int level) const;
   std::optional<int> todaysInterval() const;
   int64_t intervalOf(const std::string& placement);

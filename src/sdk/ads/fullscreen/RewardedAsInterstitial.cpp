@@ -41,7 +41,7 @@ bool RewardedAsInterstitial::isDue(int64_t time, int secondsEarly) const {
 }
 
 void RewardedAsInterstitial::loadFullRw4ThisTurn(const std::string& placement, int level, const AdCallBack& cb) {
-  if (!peers.startup.isinitCall) return;
+  if (!peers.startup.isinitCall) return SdkUtil::logd("ads fullrw load before the start");
   if (peers.removal.blocks(AdKind::Interstitial) || sessionClock().counSessionGame < cf.fullSessionStart ||
       level < cf.fullLevelStart || peers.counters.countFullShowOfDay <= 0) {
     return answer(cb, AD_State::AD_LOAD_FAIL);

@@ -19,9 +19,10 @@ bool isFailure(int id, AD_State state) {
 } // namespace
 
 void RewardedLoader::loadGift4ThisTurn(const std::string& placement, int lv, AdCallBack cb) {
-  if (!peers.startup.isinitCall || peers.removal.isDisableAds(AdKind::Rewarded)) return;
+  if (!peers.startup.isinitCall) return SdkUtil::logd("ads gift load before the start");
+  if (peers.removal.isDisableAds(AdKind::Rewarded)) return SdkUtil::logd("ads gift load while disabled");
   _cbGiftLoad = nullptr;
-  if (peers.counters.countGiftShowOfDay <= 0) return;
+  if (peers.counters.countGiftShowOfDay <= 0) return SdkUtil::logd("ads gift load with no budget left");
   _cbGiftLoad = std::move(cb);
   if (cf.giftStepShowCircle.empty() && cf.giftStepShowRe.empty()) peers.lists.initListGift();
   const auto [circle, rest] = peers.lists.gift();

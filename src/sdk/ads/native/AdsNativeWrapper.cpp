@@ -5,6 +5,7 @@
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/ImageLoader.h"
+#include "sdk/core/Whereabouts.h"
 
 namespace brixo {
 
@@ -61,6 +62,14 @@ void AdsNativeWrapper::onAdResult(AD_State state) {
   isShowCorvel = false;
   tLoadAd = SdkUtil::CurrentTimeMilis();
   adNativeObject->switchAdType(AdsNativeObject::AdType::Network);
+}
+
+void AdsNativeWrapper::loadAd() {
+  const Ref<AdsBase> adManager = AdsHelper::Exists() ? AdsHelper::Instance().adsAdmobMy : Ref<AdsBase>{};
+  const NativeRecord record = adManager && !isLoading ? adManager->getPlNt(placementName()) : nullptr;
+  if (!record) return;
+  adEcmpLoad = {record, &record->adECPM};
+  record->setSetPlacementLoad(whereabouts().currPlacement);
 }
 
 void AdsNativeWrapper::showAds() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "sdk/promo/NativePromotions.h"
 
 namespace brixo {
+
+struct AdECPMs;
 
 enum class E_PlacementNative {
   nt_default,
@@ -39,6 +42,9 @@ public:
   void getPromo();
   /// What the controller's answer to `getAd` does.
   void onAdResult(AD_State state);
+  /// Takes the units of the slot's placement at AdMob, for a load under the screen's name.
+  void loadAd();
+  void tryLoadNative(int /*idxId*/) { isLoading = false; }
 
   E_PlacementNative placement = E_PlacementNative::nt_default;
   /// The `flagShow` of the placement's rule when it has none yet.
@@ -67,7 +73,9 @@ private:
   void pushPromoGame(const PromoGameOb& game, const Picture& icon, const Picture& content);
 
   static inline ClickLayers layers_;
-  bool isStart = false;
+  bool isStart = false, isLoading = false;
+  /// Shares the ownership of its placement's record.
+  std::shared_ptr<AdECPMs> adEcmpLoad;
   /// The view holds a network's ad; it holds a promotion card.
   bool isLoaed = false, isShowCorvel = false;
   std::optional<PromoGameOb> corvelPromo;
