@@ -1,5 +1,7 @@
 #include "sdk/networks/admob/formats/FullScreenRows.h"
 
+#include <functional>
+
 #include "base/Numbers.h"
 #include "engine/storage/Preferences.h"
 #include "sdk/networks/admob/plugin/AdmobCode.h"
@@ -17,12 +19,12 @@ using State = AdmobState;
 
 template <auto getPl>
 FullRecord substituting(const AdsBase& adapter, std::string_view pl, bool is4Show) {
-  return (adapter.*getPl)(pl, is4Show);
+  return std::invoke(getPl, adapter, pl, is4Show);
 }
 
 template <auto getPl>
 FullRecord ownOnly(const AdsBase& adapter, std::string_view pl, bool /*is4Show*/) {
-  return (adapter.*getPl)(pl);
+  return std::invoke(getPl, adapter, pl);
 }
 
 template <auto load>
