@@ -24,6 +24,7 @@ atMenu() { printf 'pref survival_play_count int 2\npref cf_open_ad_showat int 0\
 rounds() {
   atMenu
   for ((round = 0; round < $1; ++round)); do
+    echo mark # or playtest's own record of the run would grow
     printf 'tap MainScreen.%s\nwait 2\nautoplay 12\nfindmenu 120\nwait 2\n' playCampaignBtn playSurvivalBtn
     printf 'tap MainScreen.%s\nwait %d\nfindmenu 120\nwait 2\n' 'playTowerHeroBtns[0]' 20 'playPVPBtns[0]' 5
   done

@@ -17,9 +17,8 @@ constexpr int pageSide = 2048;
 constexpr size_t largestSharedArea = 512 * 512;
 constexpr float largestSide = pageSide - 8;
 constexpr float largestEm = 512;
+constexpr float glanceSide = 64;
 constexpr int framesKept = 1800;
-/// The share of a page that is kept free for what the next frame may bring.
-constexpr float reserve = 0.25f;
 
 /// Small things are rasterised a little finer than they appear, which keeps them crisp between pixels.
 constexpr float oversampling = 1.25f;
@@ -31,13 +30,6 @@ constexpr std::uint64_t letterKeys = std::uint64_t{1} << 63;
 /// Sizes go up in steps of half a doubling, so that a zoom needs only a few of them.
 int stepFor(float scale) { return static_cast<int>(std::ceil(2 * std::log2(std::max(scale, 1e-3f)) - 0.1f)); }
 float scaleOf(int step) { return std::exp2(static_cast<float>(step) / 2); }
-
-/// How many pages may fill when one frame needs so many. Where there is room it stops short of a page's end, since the
-/// frame that spills over changes pages at every other picture.
-float allowanceFor(float needed) {
-  const float whole = std::max(std::ceil(needed), 1.f);
-  return whole - needed >= 2 * reserve ? whole - reserve : whole;
-}
 
 std::uint64_t byteOf(float share) { return static_cast<std::uint64_t>(std::clamp(share, 0.f, 1.f) * 255); }
 
@@ -68,18 +60,12 @@ class Atlas::Page {
 public:
   explicit Page(SDL_Renderer* target) : texture_(target, pageSide, pageSide) { clear(); }
 
-  void clear() {
-    stbrp_init_target(&packer_, pageSide, pageSide, skyline_.data(), pageSide);
-    usedRows_ = 0;
-  }
-
-  float usedShare() const { return static_cast<float>(usedRows_) / pageSide; }
+  void clear() { stbrp_init_target(&packer_, pageSide, pageSide, skyline_.data(), pageSide); }
 
   bool take(const Bitmap& pixels, Patch& patch) {
     stbrp_rect place{.w = pixels.width, .h = pixels.height};
     if (!stbrp_pack_rects(&packer_, &place, 1)) return false;
     writeAt(texture_, place.x, place.y, pixels, patch);
-    usedRows_ = std::max(usedRows_, place.y + place.h);
     return true;
   }
 
@@ -87,7 +73,6 @@ private:
   Texture texture_;
   stbrp_context packer_;
   std::array<stbrp_node, pageSide> skyline_;
-  int usedRows_ = 0;
 };
 
 Atlas::Atlas(SDL_Renderer* target) : target_(target) {}
@@ -99,9 +84,8 @@ void Atlas::beginFrame() {
     std::erase_if(entries_, [&](const auto& known) { return frame_ - known.second.lastFrame > framesKept; });
   }
   // What one frame alone fills is needed. Pages beyond that would only split the frame into more draw calls.
-  const float used = pages_.empty() ? 0 : static_cast<float>(pages_.size() - 1) + pages_.back()->usedShare();
-  if (restarted_) pagesAllowed_ = allowanceFor(used);
-  restarted_ = used > pagesAllowed_;
+  if (restarted_) pagesNeeded_ = std::max<size_t>(pages_.size(), 1);
+  restarted_ = hasSpilledOver();
   if (!restarted_) return;
   pages_.resize(1);
   pages_.front()->clear();
@@ -148,6 +132,11 @@ const Patch& Atlas::white() {
 }
 
 Atlas::Entry Atlas::rasterisePicture(const Picture& picture, float scale) {
+  // A plain colour is often stretched over the whole screen, and a glance tells that it needs no pixels.
+  if (const float side = std::max(picture.size().x, picture.size().y);
+      picture.isVector() && side * scale > 4 * glanceSide) {
+    if (const auto plain = plainColorOf(picture.rasterise(glanceSide / side))) return {{.plain = plain}};
+  }
   const Bitmap whole = picture.rasterise(scale);
   const PixelArea ink = whole.inked();
   if (ink.width == 0) return {};

@@ -42,8 +42,10 @@ public:
   explicit Atlas(SDL_Renderer* target);
   ~Atlas();
 
-  /// Lets go of what has not been drawn for a while, and starts the pages afresh once they have filled up.
+  /// Lets go of what has not been drawn for a while, and starts the pages afresh once they have spilled over.
   void beginFrame();
+  /// Leftovers of earlier frames have pushed this one onto more pages than it needs.
+  bool hasSpilledOver() const { return pages_.size() > pagesNeeded_; }
 
   /// `scale` is the screen's pixels to one of the picture's.
   const Patch& picture(const Picture& picture, float scale);
@@ -80,7 +82,7 @@ private:
   std::unordered_map<std::uint64_t, Entry> entries_;
   std::array<Recent, 256> recent_;
   std::vector<std::unique_ptr<Page>> pages_;
-  float pagesAllowed_ = 1;
+  size_t pagesNeeded_ = 1;
   bool restarted_ = true;
   int frame_ = 0;
 };

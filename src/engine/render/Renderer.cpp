@@ -62,11 +62,15 @@ Renderer::Device& Renderer::device() {
 
 void Renderer::paintFrame() {
   Device& device = this->device();
-  device.atlas.beginFrame();
-  device.batch.restart(ink);
-  Painter painter(device.batch, device.atlas, service<Display>().size());
-  for (const Camera* camera : Camera::shown()) paintView(painter, *camera);
-  overlays.raise(painter);
+  const auto paint = [&] {
+    device.atlas.beginFrame();
+    device.batch.restart(ink);
+    Painter painter(device.batch, device.atlas, service<Display>().size());
+    for (const Camera* camera : Camera::shown()) paintView(painter, *camera);
+    overlays.raise(painter);
+  };
+  paint();
+  if (device.atlas.hasSpilledOver()) paint(); // on fresh pages, since every change of page is a draw call
   device.batch.submit(device.window.target(), device.window.picture(), ink);
 }
 

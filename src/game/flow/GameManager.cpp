@@ -92,6 +92,7 @@ void GameManager::enterSurvival() {
 
 void GameManager::enterTower() {
   hideArena();
+  content().templateAt("TreasureAdventure"); // read now, so that the frame that copies it stays short
   uiManager->transition->StartTransition(1, [this] {
     if (!treasureAdventure) {
       treasureAdventure = create<Treasure::TreasureAdventure>("TreasureAdventure");
@@ -112,6 +113,7 @@ Routine GameManager::WaitForLogin() {
 void GameManager::enterPvp() {
   FIRhelper::logEvent("play_pvp");
   hideArena();
+  content().templateAt("PVP");
   uiManager->transition->TransitionPaper(1, guarded(this, [this] { openPvp(); }));
 }
 
