@@ -193,6 +193,11 @@ TEST_F(Scenes, APoolLendsACopyAgainWithoutCreatingItAgain) {
   EXPECT_NE(&pool.take(original), &first);
   pool.giveAllBack();
   EXPECT_FALSE(first.isShown());
+  for (const int count : {5, 1}) {
+    pool.stock(original, count);
+    runFrames();
+    EXPECT_EQ(pool.node().childCount(), count);
+  }
 }
 
 TEST_F(Scenes, TheDispatcherRunsWorkOfOtherThreadsOnTheMainOne) {

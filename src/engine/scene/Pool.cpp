@@ -59,8 +59,10 @@ void Pool::giveAllBack() {
   }
 }
 
-void Pool::prepare(const Node& original, int count) {
+void Pool::stock(const Node& original, int count) {
   auto& copies = waiting_[&original];
+  std::erase_if(copies, [](const auto& copy) { return !copy; });
+  for (; std::ssize(copies) > count; copies.pop_back()) copies.back()->destroy();
   while (std::ssize(copies) < count) copies.emplace_back(copyOf(original, {.parent = node(), .shown = false}));
 }
 

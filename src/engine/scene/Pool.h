@@ -24,8 +24,8 @@ public:
   /// Hides it and keeps it. Does nothing for a node that is not lent.
   void giveBack(Node& copy);
   void giveAllBack();
-  /// Makes copies ahead of need, until that many are waiting.
-  void prepare(const Node& original, int count);
+  /// Makes or destroys copies until exactly that many are waiting.
+  void stock(const Node& original, int count);
 
   bool isLent(const Node& copy) const { return static_cast<bool>(loanOf(copy)); }
   /// Stands for the present loan of a copy: absent once it is given back, even if it is lent again. Own a callback

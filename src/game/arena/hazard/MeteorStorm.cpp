@@ -9,8 +9,8 @@ namespace brixo::ZAV {
 
 REGISTER_COMPONENT(MeteorStorm);
 
-void MeteorStorm::onStart() {
-  for (int i = 0; i < amount; ++i) {
+void MeteorStorm::Initialize() {
+  while (std::ssize(meteors) < amount) {
     meteors.emplace_back(copyOf(meteorOrigin, {.parent = node(), .shown = false}))->Initialize();
   }
 }

@@ -9,8 +9,11 @@ class MeteorStorm : public Component {
 public:
   static constexpr auto fields() { return Fields{FIELD(meteors), FIELD(meteorOrigin), FIELD(amount)}; }
 
+  /// Makes the meteors that are missing.
+  void Initialize();
+
 private:
-  void onStart() override;
+  void onStart() override { Initialize(); }
   void onDisable() override;
   void onUpdate() override;
   void startWave();

@@ -11,7 +11,7 @@ namespace brixo::ZAV {
 REGISTER_COMPONENT(ThunderStorm);
 
 void ThunderStorm::Initialize() {
-  for (int i = 0; i < thunderAmount; ++i) {
+  while (std::ssize(thunderStrikes) < thunderAmount) {
     thunderStrikes.emplace_back(copyOf(thunderStrikeObj, {.parent = node(), .shown = false}))->Initialize();
   }
 }

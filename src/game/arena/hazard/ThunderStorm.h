@@ -11,13 +11,14 @@ public:
     return Fields{FIELD(thunderStrikeObj), FIELD(thunderStrikes), FIELD(thunderAmount)};
   }
 
+  /// Makes the strikes that are missing.
+  void Initialize();
   void ResetStorm();
 
 private:
   void onCreate() override { Initialize(); }
   void onDisable() override;
   void onUpdate() override;
-  void Initialize();
 
   Ref<ThunderStrike> thunderStrikeObj;
   std::vector<Ref<ThunderStrike>> thunderStrikes;

@@ -56,6 +56,7 @@ void LevelController::ClearLevel() {
 
 void LevelController::OnEnterLobby() {
   layEmptyMap();
+  CharacterFactory::restock();
   layModule(demoModule, {});
   currentLevel->CreateLevel({ModuleObject::side, ModuleObject::side}, 2);
   populate(WetherType::NORMAL);

@@ -1,6 +1,7 @@
 #include "game/arena/unit/CharacterFactory.h"
 
 #include "game/arena/ai/AIController.h"
+#include "game/arena/unit/CharacterContainerSO.h"
 #include "game/arena/unit/FactoryObject.h"
 #include "game/common/Utilities.h"
 
@@ -32,6 +33,15 @@ void CharacterFactory::DespawnAI(AIController& target) {
   target.ResetController();
   FactoryObject::Despawn(Utilities::AI, target.node());
   std::erase(bots, Ref<AIController>(target));
+}
+
+void CharacterFactory::restock() {
+  constexpr int usualTeams = 20;
+  int usualUnits = 160; // of the weakest kind; each stronger one is half as common
+  for (const auto& kind : characterContainer().container) {
+    FactoryObject::stock(Utilities::characterPool, kind->node(), std::exchange(usualUnits, usualUnits / 2));
+  }
+  FactoryObject::stock(Utilities::AI, content().templateAt("Arena/AICharacter"), usualTeams);
 }
 
 void CharacterFactory::PoolAll() {

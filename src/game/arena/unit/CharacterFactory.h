@@ -15,6 +15,8 @@ public:
   static AIController& SpawnAI(Vec2 position);
   static void DespawnAI(AIController& target);
   static void PoolAll();
+  /// Between matches: fills the pools with what a usual match takes, and lets go of what an unusual one has left.
+  static void restock();
 
 private:
   static inline Characters characters;

@@ -18,6 +18,9 @@ public:
   }
   /// Without a parent it waits below the pool's own node.
   static void Despawn(std::string_view poolName, Node& object, float delay = 0, Ref<Node> parent = nullptr);
+  static void stock(std::string_view poolName, const Node& original, int count) {
+    pool(poolName).stock(original, count);
+  }
   static Node& GetPoolTransform(std::string_view poolName) { return pool(poolName).node(); }
 
 private:

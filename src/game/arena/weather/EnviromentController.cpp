@@ -13,7 +13,12 @@ namespace brixo::ZAV {
 
 REGISTER_COMPONENT(EnviromentController);
 
-void EnviromentController::Initialize(CameraController& camera) { cameraController = camera; }
+void EnviromentController::Initialize(CameraController& camera) {
+  cameraController = camera;
+  // Now, and not in the middle of the first stormy match.
+  thunderObj->Initialize();
+  meteorStormObj->Initialize();
+}
 
 void EnviromentController::SetWeather(WetherType wetherType) {
   currentWeather = wetherType;
