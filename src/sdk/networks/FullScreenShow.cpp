@@ -1,5 +1,7 @@
 #include "sdk/networks/FullScreenShow.h"
 
+#include <cstdlib>
+
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/analytics/AppsFlyerHelperScript.h"
 
@@ -14,7 +16,10 @@ FullRecord FullScreenShow::record() const {
 bool FullScreenShow::show(Text pl, float timeDelay, AdCallBack cb, Text reportedUnit, std::function<void()> display) {
   const FullRecord placement = record();
   if (!placement || !placement->isloaded) return false;
-  if (std::exchange(isOnScreen_, false)) overtaken_ = {placement->cbShow, placement->showPl, adapter_.isRewardCom};
+  if (const Stage earlier = std::exchange(stage_, Stage::Asked); earlier != Stage::Idle) {
+    closeOvertaken();
+    overtaken_ = {placement->cbShow, placement->showPl, adapter_.isRewardCom, earlier == Stage::OnScreen};
+  }
   if (isRewarded_) adapter_.isRewardCom = false;
   placement->cbShow = std::move(cb);
   placement->setSetPlacementShow(pl);
@@ -28,10 +33,13 @@ bool FullScreenShow::show(Text pl, float timeDelay, AdCallBack cb, Text reported
 
 void FullScreenShow::onDisplayed() {
   const FullRecord placement = record();
-  if (!placement || !placement->cbShow) return;
-  if (const auto earlier = std::exchange(overtaken_, std::nullopt))
-    postEnding(*earlier, AD_CLOSE); // its close was lost
-  isOnScreen_ = true;
+  if (!placement) return;
+  if (overtaken_ && stage_ == Stage::Idle) { // the later show has failed, so this is the earlier ad
+    if (!std::exchange(overtaken_->isDisplayed, true)) adapter_.postAnswer(overtaken_->cb, AD_SHOW);
+    return;
+  }
+  closeOvertaken();
+  if (stage_ == Stage::Asked) stage_ = Stage::OnScreen;
   adapter_.postAnswer(placement->cbShow, AD_SHOW);
 }
 
@@ -48,17 +56,31 @@ void FullScreenShow::onReward() { (overtaken_ ? overtaken_->isRewardCom : adapte
 void FullScreenShow::onFailed(Text unit, Text source, Text error) {
   const FullRecord placement = record();
   if (!placement) return;
-  isOnScreen_ = false;
+  if (std::exchange(stage_, Stage::Idle) == Stage::Idle && overtaken_ && !overtaken_->isDisplayed) {
+    return end(*std::exchange(overtaken_, std::nullopt), AD_SHOW_FAIL, unit, source, error);
+  }
   end({placement->cbShow, placement->showPl}, AD_SHOW_FAIL, unit, source, error);
 }
 
 void FullScreenShow::onClosed(Text unit, Text source) {
   const FullRecord placement = record();
-  if (!placement) return;
+  if (!placement || isRepeatedClose()) return;
+  closedAt_ = SdkUtil::CurrentTimeMilis();
   if (const auto earlier = std::exchange(overtaken_, std::nullopt)) return end(*earlier, AD_CLOSE, unit, source, "");
-  isOnScreen_ = false;
+  stage_ = Stage::Idle;
   const bool isEarned = isRewarded_ && std::exchange(adapter_.isRewardCom, false);
   end({std::exchange(placement->cbShow, nullptr), placement->showPl, isEarned}, AD_CLOSE, unit, source, "");
+}
+
+/// Its close was lost.
+void FullScreenShow::closeOvertaken() {
+  if (const auto earlier = std::exchange(overtaken_, std::nullopt)) postEnding(*earlier, AD_CLOSE);
+}
+
+/// An ad that has yet to appear cannot close: so soon after a close, the network is repeating that one.
+bool FullScreenShow::isRepeatedClose() const {
+  constexpr int64_t echoMillis = 10000;
+  return stage_ == Stage::Asked && !overtaken_ && std::abs(SdkUtil::CurrentTimeMilis() - closedAt_) < echoMillis;
 }
 
 void FullScreenShow::end(const Caller& caller, AD_State ending, Text unit, Text source, Text error) {

@@ -40,17 +40,23 @@ private:
   struct Caller {
     AdCallBack cb;
     std::string placement;
-    bool isRewardCom = false;
+    bool isRewardCom = false, isDisplayed = false;
   };
+  enum class Stage { Idle, Asked, OnScreen };
 
+  void closeOvertaken();
+  bool isRepeatedClose() const;
   void postEnding(const Caller& caller, AD_State ending);
   void end(const Caller& caller, AD_State ending, Text unit, Text source, Text error);
 
   AdsBase& adapter_;
   bool isRewarded_;
   std::string mediation_;
-  bool isOnScreen_ = false;
-  /// The caller of an ad that had not closed when another show was accepted. Until that one is displayed, a reward
+  /// Of the show that was accepted last.
+  Stage stage_ = Stage::Idle;
+  /// The last close, in Unix milliseconds.
+  int64_t closedAt_ = 0;
+  /// The caller of an ad that had not ended when another show was accepted. Until that one is displayed, a reward
   /// and a close are still this caller's.
   std::optional<Caller> overtaken_;
 };

@@ -97,6 +97,30 @@ TEST_F(Max, AnAdLeftOpenKeepsItsRewardWhenAnotherIsAskedFor) {
   EXPECT_THAT(second.states(), ElementsAre(AD_REWARD_FAIL, AD_SHOW_FAIL));
 }
 
+TEST_F(Max, AnAdWhoseStartIsReportedLateKeepsItsCallerWhenAnotherIsAskedFor) {
+  startAds();
+  AdListener first, second;
+  play("set ads.max.lateBy 1");
+  ASSERT_TRUE(max().showGift("gift_a", 0, first));
+  ASSERT_TRUE(max().showGift("gift_b", 0, second));
+  play(watchToTheEnd);
+  play("wait 2");
+  EXPECT_THAT(first.states(), ElementsAre(AD_SHOW, AD_REWARD_OK, AD_CLOSE));
+  EXPECT_THAT(second.states(), ElementsAre(AD_REWARD_FAIL, AD_SHOW_FAIL));
+}
+
+TEST_F(Max, ARepeatedCloseDoesNotEndTheNextAd) {
+  startAds();
+  ads().showGift("a", 99, {});
+  play(watchToTheEnd);
+  play("wait 5");
+  AdListener next;
+  ASSERT_EQ(ads().showGift("b", 99, next), GiftStarted);
+  service<MaxSdk>().on(MaxSdk::Rewarded, MaxSdk::Hidden).raise({"max-gift-high"});
+  play(watchToTheEnd);
+  EXPECT_THAT(next.states(), ElementsAre(AD_SHOW, AD_SHOW_MISS_CB, AD_REWARD_OK, AD_CLOSE));
+}
+
 TEST_F(Max, TheBannerStaysHiddenAndComesBackAfterItsDestruction) {
   startAds("wait 0.1");
   ads().showBanner();
@@ -127,7 +151,7 @@ protected:
     play(R"(set ads.fills 0.7
             set ads.showFails 0.2
             set ads.doubles 0.3
-            set ads.lateBy 0.5
+            set ads.lateBy 2
             pref cf_fullDeltatime int 1000
             pref cf_giftDeltatime int 1000
             pref cf_full2TypeShow int 0)");
