@@ -91,10 +91,7 @@ void Ui::handle(const Input& input) {
   // A release and the next press can fall in one frame; the press is then the one still held.
   const bool pressedAnew = input.pointerDown() && held_;
   if (pressedAnew) release(widgetAt(input.pressPoint()) == held_);
-  if (input.pointerDown()) {
-    tookPress_ = static_cast<bool>(widgetAt(input.pressPoint()));
-    press(input.pressPoint());
-  }
+  if (input.pointerDown()) press(input.pressPoint());
   if (held_ && !held_->node().isShownInScene()) release(false);
   if (held_) drag(input.pointer(), input.pressPoint());
   if (held_ && !input.pointerHeld()) release(widgetAt(input.pointer()) == held_);
@@ -128,6 +125,8 @@ Ref<Widget> Ui::widgetAt(Vec2 point) const {
 }
 
 bool Ui::coversPointer() const { return static_cast<bool>(widgetAt(service<Input>().pointer())); }
+
+bool Ui::tookPressAbove(const Canvas& canvas) const { return pressOrder_ && *pressOrder_ > canvas.order; }
 
 std::optional<Rect> Ui::screenArea(const Node& node) const {
   if (!node.isShownInScene() || !Canvas::around(node)) return std::nullopt;
@@ -175,6 +174,7 @@ const Ui::Placed* Ui::frontmost(const std::vector<Placed>& placed, Vec2 point) {
 
 void Ui::press(Vec2 point) {
   const Ref<Widget> target = widgetAt(point);
+  pressOrder_ = target ? std::optional(surroundingsOf(target->node()).order) : std::nullopt;
   tellOthersOfPress(target);
   if (!target) return;
   held_ = surroundingsOf(target->node()).usable ? target : scrollerAround(target->node());

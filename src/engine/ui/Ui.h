@@ -33,7 +33,9 @@ public:
   /// Whether the pointer is over something that takes presses.
   bool coversPointer() const;
   /// Whether the last press went to a widget, even one that it has since closed.
-  bool tookPress() const { return tookPress_; }
+  bool tookPress() const { return pressOrder_.has_value(); }
+  /// Whether it went to a widget of a higher order than this canvas.
+  bool tookPressAbove(const Canvas& canvas) const;
   /// The pixels that a node's rectangle covers, cut to the screen and to the lists around it, so that it may be empty.
   /// Nothing if the node is not shown on a canvas.
   std::optional<Rect> screenArea(const Node& node) const;
@@ -59,7 +61,8 @@ private:
   Subscription drawing_;
   std::vector<Ref<Canvas>> canvases_;
   Ref<Widget> held_;
-  bool tookPress_ = false;
+  /// The order of the widget that took the last press.
+  std::optional<int> pressOrder_;
 };
 
 inline Ui& ui() { return service<Ui>(); }

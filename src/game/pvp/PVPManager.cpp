@@ -52,6 +52,7 @@ void PVPManager::Active() {
   state = PVPState::HOME;
   node().show();
   showHome();
+  cameraController->fitBase();
   reloadOwnBase();
 }
 

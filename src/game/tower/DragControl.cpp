@@ -13,7 +13,7 @@
 namespace brixo::Treasure {
 
 void DragControl::update(TreasureAdventure& manager) {
-  if (!manager.canDrag()) return cancel(manager);
+  if (!manager.canDrag() || manager.uiManager->isPressCovered()) return cancel(manager);
   const Input& input = service<Input>();
   const Camera& camera = *manager.cameraHandle->mainCamera;
   if (input.pointerDown()) {

@@ -10,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int wizard = 7, medusa = 9, titan = 15;
+constexpr int archer = 2, wizard = 7, medusa = 9, titan = 15;
 
 /// Titans that take damage and do nothing, having no enemies of their own.
 class PvpTroops : public EngineTest {
@@ -96,6 +96,18 @@ TEST_F(PvpTroops, AProjectileGoesWithItsTargetButAnArrowHitsOneThatWalksOff) {
     runFrames();
     EXPECT_FALSE(shot) << kind;
   }
+}
+
+TEST_F(PvpTroops, ARangerWhoseTargetIsGoneHoldsItsShot) {
+  PVPTroop& ranger = spawn(archer, {}, 1, nobody);
+  ranger.TriggerAttack(dummy({5, 0}));
+  dummies[0]->node().destroyNow();
+  runSeconds(2);
+  EXPECT_THAT(traced.lines("sound"), testing::IsEmpty());
+
+  ranger.TriggerAttack(dummy({5, 0}));
+  runSeconds(2);
+  EXPECT_THAT(traced.lines("sound"), ElementsAre(testing::HasSubstr("BowShot")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TowerTest.h"
 #include "game/tower/TowerCamera.h"
 #include "game/tower/fighters/EnemyCharacter.h"
+#include "sdk/shell/SDKManager.h"
 
 namespace brixo::Treasure {
 
@@ -98,6 +99,42 @@ TEST_F(TowerPlay, ADragEndsInTheLastRoomPassedOrBackHome) {
 
   play("press 150,660\nwait 0.1\nmove CastleRoom[1]\nwait 0.1\nmove 270,200\nwait 0.1\nrelease\nwait 0.1");
   EXPECT_EQ(hero().healthPoint(), 7);
+}
+
+TEST_F(TowerPlay, AnAdOrAPopupKeepsAPressFromTheHeroButTheTowersOwnScreensDoNot) {
+  load(5, {tower({room({potion(1)}), room({potion(2)})})});
+  const std::string drag = "press 150,660\nwait 0.1\nmove 400,660\nwait 0.1\nrelease\nwait 0.1\n";
+  play("wait 12\ntap XTIngameUI.powerx2Button\nuntil 3 shown SandboxAd\n" + drag);
+  EXPECT_EQ(hero().healthPoint(), 5);
+  play("until 8 shown SandboxAd.rewardMark\ntap SandboxAd.closeBtn\nwait 3");
+
+  SDKManager::Instance().showPopupNotConnection("Offline", "No network");
+  play("wait 1\n" + drag + "tap PopupNoConnectionCtr.okBtn\nwait 1");
+  EXPECT_EQ(hero().healthPoint(), 10);
+
+  addToScreens(R"({"Box": {"anchor": "fill"}, "Blocker": {}})");
+  play(drag);
+  EXPECT_EQ(hero().healthPoint(), 11);
+}
+
+TEST_F(TowerPlay, TheHerosOwnTowerCanGainTheRoomThatItLoses) {
+  load(5, {tower({room({potion(1)})}), tower({room({potion(1)}), room({potion(1)})})});
+  drop(1, 0);
+  CastleTower& own = *game().currentLevel->current;
+  const Ref<CastleRoom> left = own.castleRooms.at(0);
+  drop(2, 0);
+  own.CheckRooms();
+  EXPECT_THAT(own.castleRooms, ElementsAre(Ne(left), left));
+  EXPECT_FALSE(left->node().isShown());
+}
+
+TEST_F(TowerPlay, ASmashOutsideATowerIsOnlyHeard) {
+  load(5, {tower({room({potion(1)})})});
+  hero().node().setParent(game().node());
+  hero().characterTower->BumEvent();
+  play("wait 0.1\nexpect count sound Expl 1");
+  EXPECT_EQ(hero().node().parent(), &game().node());
+  EXPECT_THAT(game().node().allBelow<CastleTower>(), SizeIs(2));
 }
 
 /// One drop runs every kind of sequence in turn, and ends in the boss fight and the victory.

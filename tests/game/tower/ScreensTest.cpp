@@ -1,7 +1,9 @@
 #include <set>
 
 #include "TowerTest.h"
+#include "game/tower/ui/TransitionXUI.h"
 #include "game/tower/ui/XTChooseWeaponUI.h"
+#include "game/tower/ui/XTMainUI.h"
 #include "game/tower/ui/XTUIManager.h"
 #include "game/tower/ui/XTWinUI.h"
 #include "sdk/ads/AdsHelper.h"
@@ -73,6 +75,46 @@ TEST_F(TowerScreens, TheBonusIsPaidOnceThoughItNeedsNoAd) {
   play("tap XTWinUI.adsButton\ntap XTWinUI.skipButton\nwait 1.5\nexpect shown XTWinUI");
   play("wait 4\nexpect count event play_tower 1");
   EXPECT_EQ(GameRes::getRes(RES_type::GOLD), 410 + 5 * 410);
+}
+
+TEST_F(TowerScreens, ARefusedAdPaysNothingAndLeavesTheNeedleSwinging) {
+  play("offline");
+  enter();
+  play("autoplay 20\nwait 4\nmark\ntap XTWinUI.adsButton\nwait 3\nexpect not seen pref game_res_gold");
+  const float angle = game().uiManager->winUI->currentPoint;
+  session.frame();
+  EXPECT_NE(game().uiManager->winUI->currentPoint, angle);
+}
+
+TEST_F(TowerScreens, TheStartPanelBeginsPlayAtThePressOnceItIsSetUp) {
+  enter();
+  game().SwitchGameState(State::READY);
+  Node& panel = addToScreens(R"({"XTMainUI": {"startBtn": "."}, "Box": {"anchor": "fill"}, "Button": {}})");
+  play("tap 270,300");
+  EXPECT_EQ(game().gameState(), State::READY);
+  panel.get<XTMainUI>().Initialize(game());
+  play("press 270,300\nwait 0.1");
+  EXPECT_EQ(game().gameState(), State::PLAYING);
+}
+
+TEST_F(TowerScreens, TheFadeCallsBackWhileItIsBlackAndThenGoes) {
+  enter();
+  Node& fade = addToScreens(R"({"shown": false, "TransitionXUI": {"img": "Black"},
+                                "children": [{"name": "Black", "Image": {"picture": "Shapes/Square"}}]})");
+  const Image& black = fade.child(0).get<Image>();
+  std::vector<float> alphas;
+  fade.get<TransitionXUI>().StartTransition(2, [&] { alphas.push_back(black.color.a); });
+  play("wait 1.5");
+  EXPECT_THAT(alphas, ElementsAre(1));
+  EXPECT_TRUE(black.node().isShownInScene());
+  play("wait 0.6");
+  EXPECT_FALSE(black.node().isShown());
+
+  fade.child(0).show();
+  fade.get<TransitionXUI>().FadeOut([&] { alphas.clear(); }, 1);
+  EXPECT_THAT(alphas, IsEmpty());
+  play("wait 0.6");
+  EXPECT_FALSE(black.node().isShown());
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/ContentReader.h"
+#include "engine/ui/Ui.h"
 #include "game/tower/Catalogues.h"
 #include "game/tower/TreasureAdventure.h"
 #include "game/tower/fighters/Raida.h"
+#include "game/tower/ui/XTUIManager.h"
 #include "support/AppTest.h"
 
 namespace brixo::Treasure {
@@ -39,6 +41,12 @@ protected:
   static std::string tower(const Parts& rooms) { return holding("Tower/Towers/Enemy", rooms); }
 
   static Node& build(const std::string& json) { return Content::build(ContentReader::parse(json, "test")); }
+
+  static Node& addToScreens(const std::string& json) {
+    Node& added = copyOf(build(json), {.parent = game().uiManager->node()});
+    ui().layOut();
+    return added;
+  }
 
   static CastleLevel& levelOf(int health, Parts towers, bool withBoss = false) {
     if (withBoss) towers.emplace_back(R"({"template": "Tower/Bosses/Ogre", "position": [4.5, 0.6]})");

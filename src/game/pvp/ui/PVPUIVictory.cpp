@@ -51,6 +51,7 @@ void PVPUIVictory::fadeIn() {
   node().show();
   coins.showStored();
   prizeText->text = "0";
+  hint->show();
   canvasGroup->alpha = 0;
   canvasGroup->fadeTo(1, 0.5f).then(this, [this] { confetti->play(); });
 }
@@ -67,6 +68,7 @@ void PVPUIVictory::payOut(PVPUIChestButton& chest) {
   const int amount = prize.open();
   addPrize(amount);
   chest.SetPrize(amount);
+  hint->hide();
   prizeText->text = std::to_string(prize.earned());
 }
 

@@ -21,7 +21,7 @@ class PVPUIVictory : public Component {
 public:
   static constexpr auto fields() {
     return Fields{FIELD(canvasGroup), FIELD(chestButtons), FIELD(rewardButton), FIELD(continueButton),
-                  FIELD(prizeText),   FIELD(coinText),     FIELD(confetti)};
+                  FIELD(prizeText),   FIELD(coinText),     FIELD(confetti),     FIELD(hint)};
   }
 
   void Initialize(PVPManager& mode);
@@ -47,6 +47,8 @@ private:
   Ref<Button> rewardButton, continueButton;
   Ref<Label> prizeText, coinText;
   Ref<Particles> confetti;
+  /// Asks for a tap, until the first chest opens.
+  Ref<Node> hint;
   ChestPrize prize;
   /// The prize has been doubled.
   bool watchAds = false;

@@ -1,4 +1,5 @@
 #include "game/tower/ui/XTUIManager.h"
+#include "engine/ui/Ui.h"
 
 #include "engine/content/Register.h"
 #include "game/common/AudioManager.h"
@@ -49,6 +50,8 @@ void XTUIManager::OnLose() {
   ingameUI->Hide();
   loseUI->Show();
 }
+
+bool XTUIManager::isPressCovered() const { return ui().tookPressAbove(*canvasScaler); }
 
 void XTUIManager::BackToMainGame() {
   manager->BackToMainGame();

@@ -31,6 +31,8 @@ public:
   void OnWin();
   void OnLose();
   void BackToMainGame();
+  /// The last press went to an ad or a popup in front of these screens, which themselves let presses through.
+  bool isPressCovered() const;
   void OnAddGold(int startValue, int endValue, float delayTime) {
     gold_.UpdateCoinText(startValue, endValue, delayTime);
   }

@@ -1,0 +1,104 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollList.h"
+#include "game/common/AdOffers.h"
+#include "game/common/TransitionUI.h"
+#include "game/pvp/PvpTest.h"
+#include "game/pvp/server/PlayerPictures.h"
+#include "game/pvp/ui/PVPUICenterBuilding.h"
+#include "game/pvp/ui/PVPUIManager.h"
+#include "game/pvp/ui/PVPUIMatchMaking.h"
+#include "game/pvp/ui/PVPUIRank.h"
+#include "sdk/core/ImageLoader.h"
+#include "sdk/shell/SDKManager.h"
+
+namespace brixo::ZAV::PVP {
+namespace {
+
+using testing::Contains;
+
+class PvpScreens : public PvpTest {
+protected:
+  static const std::vector<Picture>& defaultFaces() { return DataManager::Instance()->avatarsDefault; }
+  static void storePortrait() { ImageLoader::SaveTexture(flagOf("us"), "stored-portrait"); }
+};
+
+TEST_F(PvpScreens, ARivalsBuildingTakesNoTapOnTheWayHome) {
+  boot(squad(1));
+  enter();
+  offerRival(squad(4, 15));
+  fight();
+  play("until 30 shown PVPUIDefeat\n wait 1");
+  mode().BackToHome();
+  // The sheet that slides in would take the press itself.
+  scene().find<TransitionUI>()->node().get<Canvas>().setEnabled(false);
+  play("tap PVPBuildingManager.buildings[1]\n until 3 shown PVPRevivePopup\n expect not shown PVPUIBuldingPanel");
+}
+
+TEST_F(PvpScreens, AnAdOrAPopupKeepsPressesAndTheWheelFromTheBase) {
+  boot(squad(1));
+  enter();
+  const auto isOutOfReach = [&] {
+    play("press 280,310\n wait 0.1\n move 20,400\n wait 0.5\n release\n wheel 50\n wait 0.1");
+    play("expect not shown PVPUIBuldingPanel");
+    return Camera::main()->node().position() == Vec3() && Camera::main()->size == 25;
+  };
+  SDKManager::Instance().showPopupNotConnection("Offline", "No network");
+  play("wait 1");
+  EXPECT_TRUE(isOutOfReach());
+  play("tap PopupNoConnectionCtr.okBtn\n wait 10");
+  showRewarded("revive_troop", 99, mode(), [] {});
+  play("until 3 shown SandboxAd");
+  EXPECT_TRUE(isOutOfReach());
+  play("until 8 shown SandboxAd.rewardMark\n tap SandboxAd.closeBtn\n wait 2\n tap 280,310");
+  play("expect shown PVPUICenterBuilding");
+}
+
+TEST_F(PvpScreens, ARivalWithoutAStoredPictureDoesNotKeepTheLastOnesFace) {
+  boot(squad(1));
+  enter();
+  storePortrait();
+  PVPUIMatchMaking& screen = *mode().uiManager->matchMakingUI;
+  screen.OnFoundTarget({.avatarUrl = "stored-portrait"});
+  EXPECT_THAT(defaultFaces(), testing::Not(Contains(screen.rivalPicture())));
+  screen.OnFoundTarget({.avatarUrl = "missing-portrait"});
+  EXPECT_THAT(defaultFaces(), Contains(screen.rivalPicture()));
+}
+
+TEST_F(PvpScreens, AReusedRowOfTheRankingKeepsNothingOfItsLastPlayer) {
+  boot(squad(1));
+  enter();
+  storePortrait();
+  reply("rankbyattack", R"({"status":1,"dataOfUser":[{"userid":"a","avatar":"stored-portrait","country":"zz"}],
+                            "dataTop20":[{"userid":"b","country":"us"}]})");
+  play("tap PVPHomeScreen.rankButton\n until 2 not shown PVPUIRank.loading\n wait 0.5");
+  Node& row = scene().find<PVPUIRank>()->node().findBelow<ScrollList>()->node().child(0).child(0);
+  const Image &avatar = row.child(1).get<Image>(), &flag = row.child(3).get<Image>();
+  EXPECT_THAT(defaultFaces(), testing::Not(Contains(avatar.picture)));
+  EXPECT_FALSE(flag.node().isShown());
+  play("tap PVPUIRank.bttop100");
+  EXPECT_THAT(defaultFaces(), Contains(avatar.picture));
+  EXPECT_TRUE(flag.node().isShown());
+}
+
+TEST_F(PvpScreens, UpgradingTheCentreDoesNotSkipAStepOfTheTutorial) {
+  play(R"(pref survival_play_count int 2
+          pref cf_open_ad_showat int 0
+          pref game_res_gold int 5000
+          start
+          until 10 shown MainScreen
+          wait 2)");
+  enter();
+  play("tap PVPBuildingManager.buildings[0]\n wait 0.6\n tap PVPUIBuldingPanel.buildBtn\n wait 0.6");
+  scene().find<PVPUICenterBuilding>()->Upgrade();
+  play(R"(expect text PVPUICenterBuilding.levelText "Level 2"
+          tap PVPUICenterBuilding.closeButtons
+          wait 0.6
+          expect pref pvp_tutorial_new 3
+          tap PVPBuildingManager.buildings[1]
+          expect shown PVPUIBuldingPanel.buildBtn)");
+}
+
+} // namespace
+} // namespace brixo::ZAV::PVP
