@@ -10,7 +10,7 @@
 namespace brixo {
 
 std::string_view JavaValue::typeName() const {
-  constexpr std::array names = {"null", "boolean", "int", "long", "float", "String", "Object"};
+  constexpr std::array names = {"null", "boolean", "int", "long", "float", "double", "String", "Object"};
   return names[value_.index()];
 }
 
@@ -19,6 +19,7 @@ std::string JavaValue::toText() const {
   if (is<int>()) return std::to_string(as<int>());
   if (is<int64_t>()) return std::to_string(as<int64_t>());
   if (is<float>()) return text::shortest(as<float>());
+  if (is<double>()) return text::shortest(as<double>());
   if (is<std::string>()) return '"' + as<std::string>() + '"';
   return isNull() ? "null" : as<JavaRef>()->label();
 }

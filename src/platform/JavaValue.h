@@ -19,7 +19,8 @@ struct JavaError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// An argument or a result: null, boolean, int, long, float, String or an object. Types never convert into each other.
+/// An argument or a result: null, boolean, int, long, float, double, String or an object. Types never convert into
+/// each other.
 class JavaValue {
 public:
   JavaValue() = default;
@@ -28,6 +29,7 @@ public:
   JavaValue(int value) : value_(value) {}
   JavaValue(int64_t value) : value_(value) {}
   JavaValue(float value) : value_(value) {}
+  JavaValue(double value) : value_(value) {}
   JavaValue(const char* text) : value_(std::string(text)) {}
   JavaValue(std::string_view text) : value_(std::string(text)) {}
   JavaValue(std::string text) : value_(std::move(text)) {}
@@ -74,7 +76,7 @@ private:
   }
   [[noreturn]] void throwUnexpected() const;
 
-  std::variant<std::monostate, bool, int, int64_t, float, std::string, JavaRef> value_;
+  std::variant<std::monostate, bool, int, int64_t, float, double, std::string, JavaRef> value_;
 };
 
 using JavaArguments = std::vector<JavaValue>;

@@ -16,6 +16,7 @@
 #include "sandbox/ads/AppOpenAdPlugin.h"
 #include "sandbox/ads/MaxStandIn.h"
 #include "sandbox/ads/PromoImageServer.h"
+#include "sandbox/ads/TwinPlugins.h"
 #include "sandbox/ads/admob/AdmobStandIn.h"
 
 namespace brixo {
@@ -29,6 +30,7 @@ void addStandIns(Sandbox& sandbox) {
   sandbox.add<AppOpenAdPlugin>();
   sandbox.add<AdmobStandIn>();
   sandbox.add<MaxStandIn>();
+  sandbox.add<TwinPlugins>();
   sandbox.add<AnalyticsRecorder>();
   sandbox.add<AttributionRecorder>();
   sandbox.add<GameServicesStandIn>();

@@ -20,9 +20,9 @@ void AdClickGate::onClickAd() {
 void AdClickGate::onPause(bool paused) {
   if (!isClickAd || (paused && statusClickAd != 1)) return;
   statusClickAd = 0;
-  if (paused) return logLine("{} ad click openLink", logPrefix_);
+  if (paused) return log("ad click openLink");
   isClickAd = false;
-  logLine("{} ad click return", logPrefix_);
+  log("ad click return");
   scheduler().after(lifetime_, 0.35f, [this] { allowAfterLink(); });
 }
 
@@ -31,12 +31,16 @@ void AdClickGate::giveUpOnLink() {
   statusClickAd = 0;
   isClickAd = false;
   isAlowShowAppOpenAd = true;
-  logLine("{} ad click but not openLink", logPrefix_);
+  log("ad click but not openLink");
 }
 
 void AdClickGate::allowAfterLink() {
   isAlowShowAppOpenAd = true;
-  logLine("{} set allow openad after open link", logPrefix_);
+  log("set allow openad after open link");
+}
+
+void AdClickGate::log(std::string_view line) const {
+  if (!logPrefix_.empty()) logLine("{} {}", logPrefix_, line);
 }
 
 } // namespace brixo

@@ -12,8 +12,10 @@ inline bool isAlowShowAppOpenAd = true;
 /// Keeps the app-open ad away from a player who comes back from a link that an ad opened. Main thread only.
 class AdClickGate {
 public:
-  /// `linkWait` is how long a click may take to send the app to the background. `logPrefix` begins its log lines.
-  AdClickGate(float linkWait, std::string logPrefix) : linkWait_(linkWait), logPrefix_(std::move(logPrefix)) {}
+  /// `linkWait` is how long a click may take to send the app to the background. `logPrefix` begins its log lines;
+  /// without one it writes none.
+  explicit AdClickGate(float linkWait, std::string logPrefix = {})
+      : linkWait_(linkWait), logPrefix_(std::move(logPrefix)) {}
 
   void onClickAd();
   void onPause(bool paused);
@@ -21,6 +23,7 @@ public:
 private:
   void giveUpOnLink();
   void allowAfterLink();
+  void log(std::string_view line) const;
 
   float linkWait_;
   std::string logPrefix_;

@@ -44,11 +44,13 @@ void FullScreenShow::onDisplayed() {
 }
 
 void FullScreenShow::onClicked(Text unit, Text source, bool& adsIsClick) {
-  const FullRecord placement = record();
-  if (!placement) return;
-  AdsHelper::onAdClick(placement->showPl, format(), mediation_, source, unit);
+  if (const FullRecord placement = record()) reportClick(placement->showPl, unit, source, adsIsClick);
+}
+
+void FullScreenShow::reportClick(Text pl, Text unit, Text source, bool& adsIsClick) const {
+  AdsHelper::onAdClick(pl, format(), mediation_, source, unit);
   if (std::exchange(adsIsClick, true)) return;
-  AppsFlyerHelperScript::logAdEvent("ads_click", placement->showPl, format(), unit, mediation_, "");
+  AppsFlyerHelperScript::logAdEvent("ads_click", pl, format(), unit, mediation_, "");
 }
 
 void FullScreenShow::onReward() { (overtaken_ ? overtaken_->isRewardCom : adapter_.isRewardCom) = true; }

@@ -32,6 +32,8 @@ public:
   void onDisplayed();
   /// Only the first click since `adsIsClick` was cleared goes to attribution.
   void onClicked(Text unit, Text source, bool& adsIsClick);
+  /// The same, under a placement name of the adapter's choice.
+  void reportClick(Text pl, Text unit, Text source, bool& adsIsClick) const;
   void onReward();
   void onFailed(Text unit, Text source, Text error);
   void onClosed(Text unit, Text source);

@@ -31,7 +31,7 @@ struct AdIdsConfig {
   static constexpr Text AdmobPlNtGift =
       "gift_default,-1,ca-app-pub-sandbox/nt-gift-1a|ca-app-pub-sandbox/nt-gift-1b;"
       "ca-app-pub-sandbox/nt-gift-2a|ca-app-pub-sandbox/nt-gift-2b";
-  static constexpr Text AdmobImmirsive = "ca-app-pub-sandbox/immersive-a;ca-app-pub-sandbox/immersive-b";
+  static constexpr Text AdmobImmirsive = "ca-app-pub-sandbox/immersive";
 
   static constexpr Text TargetBnFloor = "810001;810002;810003";
   static constexpr Text TargetFullFloor = "820001;820002;820003";
