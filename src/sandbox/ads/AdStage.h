@@ -33,7 +33,7 @@ public:
 
   /// A silent network never answers.
   void load(const AdSpot& spot, std::function<void(bool isFilled)> onResult);
-  /// The ad goes on top of any that is on the screen.
+  /// The ad goes on top of any that is on the screen, and a native one beneath it.
   void show(const AdSpot& spot, const AdShowOptions& options, Listener listener);
 
   /// The first of "ads.units.UNIT.KEY", "ads.NETWORK.FORMAT.KEY", "ads.NETWORK.KEY", "ads.FORMAT.KEY" and "ads.KEY".

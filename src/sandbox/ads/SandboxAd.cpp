@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "engine/content/Register.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 
 namespace brixo {
 
@@ -15,12 +19,20 @@ void SandboxAd::open(const AdSpot& spot, const Terms& terms, size_t creative) {
   details->text = spot.details();
   const auto layout = static_cast<size_t>(terms.layout);
   (terms.layout == AdLayout::Plain ? creatives[creative % creatives.size()] : nativeLayouts[layout - 1])->show();
+  if (terms.layout != AdLayout::Plain) slipUnderOthers();
   closeBtn->onClick([this] { close(); });
   clickBtn->onClick([this] {
     onClicked();
     if (terms_.closesOnClick) close();
   });
   showProgress();
+}
+
+void SandboxAd::slipUnderOthers() {
+  int& order = node().get<Canvas>().order;
+  for (Node* other : scene().top().children()) {
+    if (other != &node() && other->find<SandboxAd>()) order = std::min(order, other->get<Canvas>().order - 1);
+  }
 }
 
 void SandboxAd::onUpdate() {

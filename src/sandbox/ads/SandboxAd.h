@@ -37,6 +37,8 @@ public:
 
 private:
   void onUpdate() override;
+  /// A native ad is drawn inside the app, so a chained one waits behind the ad that it follows.
+  void slipUnderOthers();
   void showProgress();
   void close();
 

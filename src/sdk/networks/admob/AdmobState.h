@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace brixo {
 
 /// What the formats of an AdMob adapter share. A format's row names the members that are its own.
@@ -30,6 +33,11 @@ struct AdmobState {
   bool isShowHighPriorityBanner = false;
   /// Set in the scene: a high-floor native ad takes the place of the other banners.
   bool isBannerHigh = false;
+
+  // No format of this product sets these.
+  bool isGiftHigh = false;
+  int64_t timeShowBanner = 0;
+  std::string adnetLoaded;
 };
 
 } // namespace brixo
