@@ -114,12 +114,21 @@ void LogEventApi::LogAds(AdsTypeLog typeLog, const std::string& where) {
 void LogEventApi::LogEvent(MyEventLog eventLog, const std::string& jsonData, bool) {
   const std::string url = getbaseParam(eventLog);
   if (sendsRecords != 1) return;
-  post(url, jsonData, [=, this](bool accepted) { onFirstSendEnded(url, jsonData, accepted); });
+  const int64_t ticket = ++lastTicket_;
+  unanswered_[ticket] = {.url = url, .jsonData = jsonData};
+  post(url, jsonData, [this, ticket](bool accepted) { onFirstSendEnded(ticket, accepted); });
 }
 
-void LogEventApi::onFirstSendEnded(const std::string& url, const std::string& jsonData, bool accepted) {
+void LogEventApi::onFirstSendEnded(int64_t ticket, bool accepted) {
+  auto sent = unanswered_.extract(ticket);
+  if (!sent) return;
   if (accepted) return pushMemLog();
-  waiting_.saveLog({.logId = GameHelperAndroid::CurrentTimeMilisReal(), .url = url, .jsonData = jsonData});
+  sent.mapped().logId = GameHelperAndroid::CurrentTimeMilisReal();
+  waiting_.saveLog(std::move(sent.mapped()));
+}
+
+void LogEventApi::queueUnanswered() {
+  while (!unanswered_.empty()) onFirstSendEnded(unanswered_.begin()->first, false);
 }
 
 void LogEventApi::pushMemLog() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "sdk/analytics/RetryFile.h"
@@ -44,12 +45,17 @@ public:
 
   /// Sends the waiting records, one after the other, until one fails.
   void pushMemLog();
+  /// For the quit, which cuts off the requests under way: their records count as failed, and go in the next run.
+  void queueUnanswered();
 
 private:
   LogEventApi();
   static std::string getbaseParam(MyEventLog eventLog);
-  void onFirstSendEnded(const std::string& url, const std::string& jsonData, bool accepted);
+  void onFirstSendEnded(int64_t ticket, bool accepted);
 
+  /// The records on their first way, by ticket, which is the order of sending.
+  std::map<int64_t, ObjectLog> unanswered_;
+  int64_t lastTicket_ = 0;
   RetryFile waiting_;
   bool isResending_ = false;
 };

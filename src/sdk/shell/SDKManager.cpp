@@ -127,7 +127,10 @@ void SDKManager::onPause(bool paused) {
   adClickGate().onPause(paused);
 }
 
-void SDKManager::onQuit() { GameRes::applyDelayedChanges(); }
+void SDKManager::onQuit() {
+  GameRes::applyDelayedChanges();
+  Myapi::LogEventApi::Instance().queueUnanswered();
+}
 
 void SDKManager::Screenshot(TakeScreenShootCallback cb) {
   logLine("corvelkit: sdkmanager Screenshot");
