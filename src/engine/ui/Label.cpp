@@ -27,7 +27,8 @@ void Label::measure() {
   whole.shrink = false;
   const float width = wrap ? padding.inside(area()).width - iconRoom() : 0;
   const Vec2 needed = TextLayout(text, whole, {0, 0, width, 0}).size() + padding.total() + Vec2{iconRoom() + 1, 1};
-  box->fit(wrap ? Vec2{box->size.x, needed.y} : Vec2{needed.x, box->size.y});
+  const float height = maxHeight > 0 ? std::min(needed.y, maxHeight) : needed.y;
+  box->fit(wrap ? Vec2{box->size.x, height} : Vec2{needed.x, box->size.y});
 }
 
 void Label::draw(Painter& painter, const Rect& area) {

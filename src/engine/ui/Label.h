@@ -20,9 +20,12 @@ public:
   Margins padding;
   /// Sizes its box to the text: the height if it wraps, else the width.
   bool fit = false;
+  /// The most that `fit` gives a wrapping text, which then shrinks; 0 for no limit.
+  float maxHeight = 0;
 
   static constexpr auto fields() {
-    return Fields{FIELD(text), FIELD(icon), FIELD(iconScale), FIELD(padding), FIELD(fit)} + TextStyle::fields();
+    return Fields{FIELD(text), FIELD(icon), FIELD(iconScale), FIELD(padding), FIELD(fit), FIELD(maxHeight)} +
+           TextStyle::fields();
   }
 
   Label() { shrink = true; }
