@@ -157,6 +157,26 @@ TEST_F(Billboards, ABillboardScalesFromItsFirstSizeAndFollowsItsTarget) {
   ad->onHelperUpdate();
 }
 
+TEST_F(Billboards, WhatABillboardLacksIsSkipped) {
+  start();
+  GadsmeHelper& gadsme = provider<GadsmeHelper>();
+  const Ref<BaseAdCanvasObject> ad = gadsme.getAdsWithType({});
+  ad->listAdInfo[0].mesh->node().setParent(nullptr);
+  ad->showAds();
+  EXPECT_TRUE(ad->listAdInfo[0].mesh->isOn);
+  ad->listAdInfo[0].mesh->node().destroyNow();
+  ad->listObBoard[0]->destroyNow();
+  ad->showAds();
+  ad->hideAds();
+  EXPECT_FALSE(ad->listAdInfo[0].defaultMesh->isOn);
+
+  ad->adCanvasHelper = nullptr;
+  AdCanvasHelper::FreeAd(ad);
+  EXPECT_TRUE(ad->node().isShown());
+  gadsme.templates = {nullptr};
+  EXPECT_FALSE(gadsme.getAdsWithType({}));
+}
+
 TEST_F(Billboards, AClickWithItsBitKeepsTheAppOpenAdAwayUntilThePlayerIsBack) {
   play("pref cf_adcanvas_click int 1");
   start();

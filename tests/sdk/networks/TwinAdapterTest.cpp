@@ -196,6 +196,31 @@ TEST_F(Twins, ABannerThatIsNotWantedStaysHiddenAndOneThatIsSurvivesARebuild) {
   play("wait 1\nexpect shown SandboxBanner");
 }
 
+TEST_F(Twins, ANewConfigurationInMidWalkDoesNotStrandTheBanner) {
+  play("set ads.mytarget.fills false");
+  startWithSteps("cir:8#re:9");
+  ads().showBanner();
+  play("until 1 seen java AdsMyTarget.showBanner");
+  ads().configWithRegion(false);
+  play("until 5 shown SandboxBanner\nexpect says SandboxBanner.heading yandex");
+}
+
+TEST_F(Twins, AnIndexOutsideTheListOrALostControllerFailsTheLoad) {
+  startAds();
+  play("set ads.mytarget.fills false");
+  AdListener loads;
+  target().loadBanner("bn_menu", loads);
+  target().getPlBanner("bn_menu", 0)->adECPM.idxCurrEcpm = 99;
+  play("wait 1");
+  loadGift(yandex());
+  yandex().advhelper = nullptr;
+  yandex().initBanner();
+  yandex().loadBanner("bn_menu", loads);
+  yandex().loadFull("full_win", loads);
+  EXPECT_THAT(loads.states(), ElementsAre(AD_LOAD_FAIL, AD_LOAD_FAIL, AD_LOAD_FAIL));
+  EXPECT_FALSE(yandex().showGift("gift_coins", 0, {}));
+}
+
 TEST_F(Twins, WithoutItsPluginOrItsRelayAnAdapterOnlyRefuses) {
   play(R"(set java.failing '["AdsMyTarget.<init>"]')");
   create("Sdk/Ads");

@@ -19,6 +19,7 @@ void TwinBanner::rebuild(const std::string& ids) {
   placement->showPl = earlier->showPl;
   placement->isShow = earlier->isShow;
   placement->posBanner = earlier->posBanner;
+  if (earlier->isLoading) cutOff_ = earlier;
 }
 
 bool TwinBanner::canServe() const { return record() && adapter_.advhelper && traits_.relay(); }
@@ -28,6 +29,7 @@ void TwinBanner::load(const std::string& pl, AdCallBack cb) {
   const BannerRecord placement = record();
   placement->cbLoad = std::move(cb);
   if (placement->isLoading) return;
+  cutOff_ = nullptr;
   placement->countLoad = placement->adECPM.idxCurrEcpm = 0;
   placement->setSetPlacementLoad(pl);
   tryLoad(placement);
@@ -90,6 +92,7 @@ void TwinBanner::destroy() {
 }
 
 void TwinBanner::onLoaded() {
+  cutOff_ = nullptr;
   if (const BannerRecord placement = record()) takeAd(*placement);
   if (adapter_.advhelper) adapter_.advhelper->onBannerLoadOk(adapter_.adsType);
 }
@@ -113,10 +116,16 @@ void TwinBanner::onLoadFailed() {
   const BannerRecord placement = record();
   if (!placement) return;
   AdsHelper::onAdLoadResult(placement->loadPl, format, bnidLoad, traits_.word, "", false);
-  if (!placement->isLoading) return;
+  if (!placement->isLoading) return resumeCutOffWalk(*placement);
   ++placement->adECPM.idxCurrEcpm;
   const AdUnit next = placement->adECPM.current();
   next && !next->isLoaded ? tryLoad(placement) : endWalk(placement, next != nullptr);
+}
+
+/// The controller asks for a banner only once and then waits for the answer, so a wanted one walks the new units.
+void TwinBanner::resumeCutOffWalk(const AdPlacementBanner& placement) {
+  const BannerRecord walk = std::exchange(cutOff_, nullptr);
+  if (walk && placement.isShow) load(walk->loadPl, walk->cbLoad);
 }
 
 void TwinBanner::endWalk(const BannerRecord& placement, bool isLoaded) {

@@ -31,6 +31,7 @@ private:
   void display(const AdPlacementBanner& placement, const std::string& unit) const;
   bool showFromTop(const BannerRecord& placement, AdCallBack cb);
   void takeAd(AdPlacementBanner& placement);
+  void resumeCutOffWalk(const AdPlacementBanner& placement);
   void endWalk(const BannerRecord& placement, bool isLoaded);
 
   AdsBase& adapter_;
@@ -39,6 +40,8 @@ private:
   float _membnDxCenter = 0;
   /// The unit of the last attempt, which every later report names.
   std::string bnidLoad;
+  /// The placement that a rebuild replaced in mid-walk, until the plugin has answered its attempt.
+  BannerRecord cutOff_;
 };
 
 } // namespace brixo
