@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Register.h"
+#include "platform/TextSetting.h"
 
 namespace brixo {
 namespace {
@@ -76,5 +77,6 @@ void Settings::change(std::span<const std::string> names, const std::optional<Js
 
 Settings& settings() { return service<Settings>(); }
 std::string setting(std::string_view path) { return settings()[path].toText(); }
+std::string TextSetting::read() const { return setting(path); }
 
 } // namespace brixo

@@ -42,8 +42,8 @@ std::string keyOf(std::string_view a, std::string_view b, std::string_view c) {
 }
 
 int isBuiltInUnit(std::string_view id) {
-  return !id.empty() &&
-         (text::contains(AdIdsConfig::AdmobPlFullAll, id) || text::contains(AdIdsConfig::AdmobPlFullImg, id));
+  return !id.empty() && (text::contains(AdIdsConfig::AdmobPlFullAll.read(), id) ||
+                         text::contains(AdIdsConfig::AdmobPlFullImg.read(), id));
 }
 
 int isNtfullNewId() { return AdsHelper::Exists() ? AdsHelper::Instance().isNtfullNewId : 0; }

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/content/Register.h"
 #include "engine/window/Display.h"
+#include "platform/Settings.h"
 #include "sdk/ads/Mediation.h"
 #include "sdk/ads/PlacementName.h"
 #include "sdk/ads/native/AdsNativeObject.h"
@@ -18,6 +19,7 @@ AdsHelper::AdsHelper() : mediation_(std::make_unique<Mediation>(*this)) {}
 AdsHelper::~AdsHelper() = default;
 
 void AdsHelper::onCreate() {
+  if (OpenAdIdAndroid.empty()) OpenAdIdAndroid = setting("ads.OpenAdIdAndroid");
   if (claimInstance()) mediation_->startup.create();
 }
 

@@ -1,7 +1,5 @@
 #include "sdk/networks/FullScreenShow.h"
 
-#include <cstdlib>
-
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/analytics/AppsFlyerHelperScript.h"
 
@@ -34,6 +32,7 @@ bool FullScreenShow::show(Text pl, float timeDelay, AdCallBack cb, Text reported
 void FullScreenShow::onDisplayed() {
   const FullRecord placement = record();
   if (!placement) return;
+  echo_.noteDisplayed();
   if (overtaken_ && stage_ == Stage::Idle) { // the later show has failed, so this is the earlier ad
     if (!std::exchange(overtaken_->isDisplayed, true)) adapter_.postAnswer(overtaken_->cb, AD_SHOW);
     return;
@@ -67,7 +66,7 @@ void FullScreenShow::onFailed(Text unit, Text source, Text error) {
 void FullScreenShow::onClosed(Text unit, Text source) {
   const FullRecord placement = record();
   if (!placement || isRepeatedClose()) return;
-  closedAt_ = SdkUtil::CurrentTimeMilis();
+  echo_.noteClosed();
   if (const auto earlier = std::exchange(overtaken_, std::nullopt)) return end(*earlier, AD_CLOSE, unit, source, "");
   stage_ = Stage::Idle;
   const bool isEarned = isRewarded_ && std::exchange(adapter_.isRewardCom, false);
@@ -79,11 +78,7 @@ void FullScreenShow::closeOvertaken() {
   if (const auto earlier = std::exchange(overtaken_, std::nullopt)) postEnding(*earlier, AD_CLOSE);
 }
 
-/// An ad that has yet to appear cannot close: so soon after a close, the network is repeating that one.
-bool FullScreenShow::isRepeatedClose() const {
-  constexpr int64_t echoMillis = 10000;
-  return stage_ == Stage::Asked && !overtaken_ && std::abs(SdkUtil::CurrentTimeMilis() - closedAt_) < echoMillis;
-}
+bool FullScreenShow::isRepeatedClose() const { return stage_ == Stage::Asked && !overtaken_ && echo_.isExpected(); }
 
 void FullScreenShow::end(const Caller& caller, AD_State ending, Text unit, Text source, Text error) {
   const FullRecord placement = record();

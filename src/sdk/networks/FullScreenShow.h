@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sdk/ads/adapter/AdsBase.h"
+#include "sdk/networks/CloseEcho.h"
 
 namespace brixo {
 
@@ -56,8 +57,7 @@ private:
   std::string mediation_;
   /// Of the show that was accepted last.
   Stage stage_ = Stage::Idle;
-  /// The last close, in Unix milliseconds.
-  int64_t closedAt_ = 0;
+  CloseEcho echo_;
   /// The caller of an ad that had not ended when another show was accepted. Until that one is displayed, a reward
   /// and a close are still this caller's.
   std::optional<Caller> overtaken_;

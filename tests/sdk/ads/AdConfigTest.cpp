@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "platform/Settings.h"
 #include "sdk/ads/adapter/PlacementBook.h"
 #include "sdk/ads/config/ObjectAdsCf.h"
 #include "sdk/ads/config/PlacementRules.h"
@@ -18,6 +19,8 @@ struct AdConfig : EngineTest {
     return loaded;
   }
 
+  Settings builtIn{"settings.json"};
+  Provided<Settings> provided{builtIn};
   ObjectAdsCf cf = stored();
 };
 

@@ -156,7 +156,9 @@ protected:
             pref cf_giftDeltatime int 1000
             pref cf_full2TypeShow int 0)");
     play(fmt::format(R"(set ads.order '"{}"')", std::array{"usual", "paidFirst", "rewardAtClose"}[GetParam() % 3]));
-    if (GetParam() > 12) play("pref cf_step_full text 'cir:8,9#re:6'\npref cf_step_gift text 'cir:9,8#re:6'");
+    if (GetParam() > 18) play("set ads.max.fills false");
+    if (GetParam() > 12 && GetParam() <= 18)
+      play("pref cf_step_full text 'cir:8,9#re:6'\npref cf_step_gift text 'cir:9,8#re:6'");
     startAds();
   }
 
@@ -221,6 +223,7 @@ TEST_P(AdStorm, NoRewardIsLostOrDoubledAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AdStorm, testing::Range(1, 13));
 INSTANTIATE_TEST_SUITE_P(WithTheTwinsFirst, AdStorm, testing::Range(13, 19));
+INSTANTIATE_TEST_SUITE_P(WithAdMobAlone, AdStorm, testing::Range(19, 25));
 
 } // namespace
 } // namespace brixo

@@ -7,8 +7,8 @@
 namespace brixo {
 
 AdmobChannel::AdmobChannel(Sandbox& sandbox, JavaRef proxy, int typeAds, std::string format)
-    : stage_(sandbox.standIn<AdStage>()),
-      sandbox_(sandbox),
+    : sandbox_(sandbox),
+      stage_(sandbox.standIn<AdStage>()),
       proxy_(std::move(proxy)),
       typeAds_(typeAds),
       format_(std::move(format)) {}

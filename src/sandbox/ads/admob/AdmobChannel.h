@@ -26,12 +26,12 @@ protected:
   void tellPaid(const AdSpot& spot) const;
   void tellShowFailed(const AdSpot& spot) const;
 
+  Sandbox& sandbox_;
   AdStage& stage_;
 
 private:
   void callBack(const char* callback, const AdSpot& spot, const JavaArguments& more) const;
 
-  Sandbox& sandbox_;
   JavaRef proxy_;
   int typeAds_;
   std::string format_;

@@ -92,9 +92,11 @@ void AdmobPlugin::defineRectangle() {
 void AdmobPlugin::defineNativeViews() {
   AdmobView& banner = addView(10, "nativeBanner");
   define("loadBnNt", [&banner](Text placement, Text adsId, bool /*iPad*/) { banner.load(placement, adsId); });
-  define("showBnNt",
-         [&banner](Text placement, int pos, int width, int /*maxH*/, int /*orien*/, bool /*iPad*/, float dx, float dy,
-                   int /*trefresh*/) { return banner.show(placement, strip(pos, width, dx, dy)); });
+  define("showBnNt", [&banner](Text placement, int pos, int width, int /*maxH*/, int /*orien*/, bool /*iPad*/, float dx,
+                               float dy, int trefresh) {
+    banner.setRefresh(trefresh);
+    return banner.show(placement, strip(pos, width, dx, dy));
+  });
   define("hideBnNt", [&banner] { banner.hide(); });
   define("destroyBnNt", [&banner] { banner.destroy(); });
 

@@ -1,5 +1,7 @@
 #include "sandbox/ads/admob/AdmobView.h"
 
+#include "sandbox/Sandbox.h"
+
 namespace brixo {
 namespace {
 constexpr float expandedHeight = 720;
@@ -36,9 +38,23 @@ void AdmobView::putUp() {
   view_->node().show();
   view_->setLook(look_);
   if (kind_ == Kind::Closable || (kind_ == Kind::Collapsible && isNew)) expand();
-  if (!isNew) return;
+  if (isNew) tellImpression();
+  refreshLater();
+}
+
+void AdmobView::tellImpression() {
   tell("onImpresstion", shown_);
   tellPaid(shown_);
+}
+
+void AdmobView::refreshLater() {
+  if (refreshSeconds_ <= 0) return;
+  const auto onResult = [this, viewNumber = viewNumber_](bool isFilled) {
+    if (viewNumber != viewNumber_) return;
+    if (isFilled) tellImpression();
+    refreshLater();
+  };
+  sandbox_.later(refreshSeconds_, [this, spot = shown_, onResult] { stage_.load(spot, onResult); });
 }
 
 void AdmobView::expand() {
@@ -71,6 +87,7 @@ void AdmobView::destroy() {
 }
 
 void AdmobView::takeDown() {
+  ++viewNumber_;
   if (view_) std::exchange(view_, {})->remove();
   if (std::exchange(isOpen_, false) && kind_ == Kind::Closable) tell("onDismissed", shown_);
 }

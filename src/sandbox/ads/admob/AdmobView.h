@@ -28,6 +28,8 @@ public:
   bool show(Text placement, const SandboxBanner::Look& look, bool closesOnClick = false);
   void hide();
   void destroy();
+  /// While it is on the screen it fetches a new ad so often, which the app hears of only as an impression. 0 is never.
+  void setRefresh(int seconds) { refreshSeconds_ = seconds; }
 
 private:
   struct Ad {
@@ -37,6 +39,8 @@ private:
 
   void putUp();
   void takeDown();
+  void tellImpression();
+  void refreshLater();
   void expand();
   void collapse();
   void onClicked();
@@ -46,9 +50,12 @@ private:
   std::optional<std::string> wanted_;
   SandboxBanner::Look look_;
   bool closesOnClick_ = false;
+  int refreshSeconds_ = 0;
 
   Ref<SandboxBanner> view_;
   AdSpot shown_;
+  /// Rises whenever the view is taken down, which ends its refreshes.
+  int viewNumber_ = 0;
   /// The app has heard "onShowed", and not yet "onDismissed".
   bool isOpen_ = false;
 };

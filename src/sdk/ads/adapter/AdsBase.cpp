@@ -1,24 +1,38 @@
 #include "sdk/ads/adapter/AdsBase.h"
 
+#include <fmt/format.h>
+
 #include "base/Text.h"
 #include "engine/storage/Preferences.h"
+#include "platform/Settings.h"
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/core/AdsProcessCB.h"
 #include "sdk/core/GameRes.h"
 
 namespace brixo {
 namespace {
+
 constexpr float reloadDelay = 2;
+
+/// Empty for an id that the network does not use.
+std::string networkSetting(int adsType, std::string_view name) {
+  const auto value = settings().find(fmt::format("ads.network{}.{}", adsType, name));
+  return value ? value->asText() : "";
 }
 
+} // namespace
+
 void AdsBase::onCreate() {
-  appId = android_app_id;
-  bannerId = prefs().getText(idKey("mem_df{0}_bn_id"), android_bn_id);
-  bannerCollapseId = android_bncl_id;
-  nativeId = android_native_id;
-  nativeFullId = android_native_full_id;
-  fullId = prefs().getText(idKey("mem_df{0}_full_id"), android_full_id);
-  giftId = prefs().getText(idKey("mem_df{0}_gift_id"), android_gift_id);
+  const auto builtIn = [this](std::string_view name, const std::string& ofScene) {
+    return ofScene.empty() ? networkSetting(adsType, name) : ofScene;
+  };
+  appId = builtIn("android_app_id", android_app_id);
+  bannerId = prefs().getText(idKey("mem_df{0}_bn_id"), builtIn("android_bn_id", android_bn_id));
+  bannerCollapseId = builtIn("android_bncl_id", android_bncl_id);
+  nativeId = builtIn("android_native_id", android_native_id);
+  nativeFullId = builtIn("android_native_full_id", android_native_full_id);
+  fullId = prefs().getText(idKey("mem_df{0}_full_id"), builtIn("android_full_id", android_full_id));
+  giftId = prefs().getText(idKey("mem_df{0}_gift_id"), builtIn("android_gift_id", android_gift_id));
   adsFullSubType = adsType;
   AdsAwake();
 }

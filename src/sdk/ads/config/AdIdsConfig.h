@@ -2,46 +2,42 @@
 
 #include <string_view>
 
+#include "platform/TextSetting.h"
+
 namespace brixo {
 
 /// The ad units that are in force until the remote configuration names others.
 struct AdIdsConfig {
-  using Text = const std::string_view;
+  static constexpr TextSetting AdmobPlOpenAd{"ads.AdmobPlOpenAd"};
+  static constexpr TextSetting AdmobPlBanner{"ads.AdmobPlBanner"};
+  static constexpr TextSetting AdmobPlCl{"ads.AdmobPlCl"};
+  static constexpr TextSetting AdmobPlRect{"ads.AdmobPlRect"};
+  static constexpr TextSetting AdmobPlBnNt{"ads.AdmobPlBnNt"};
+  static constexpr TextSetting AdmobPlBnNativeCl{"ads.AdmobPlBnNativeCl"};
+  static constexpr TextSetting AdmobPlNative{"ads.AdmobPlNative"};
+  static constexpr TextSetting AdmobPlRectNt{"ads.AdmobPlRectNt"};
+  static constexpr TextSetting AdmobPlNtFull{"ads.AdmobPlNtFull"};
+  static constexpr TextSetting AdmobPlNtIcFull{"ads.AdmobPlNtIcFull"};
+  static constexpr TextSetting AdmobPlNtPgFull{"ads.AdmobPlNtPgFull"};
+  static constexpr TextSetting AdmobPlFullAll{"ads.AdmobPlFullAll"};
+  static constexpr TextSetting AdmobPlFullImg{"ads.AdmobPlFullImg"};
+  static constexpr TextSetting AdmobPlFullRwInter{"ads.AdmobPlFullRwInter"};
+  static constexpr TextSetting AdmobPlFullRwRw{"ads.AdmobPlFullRwRw"};
+  static constexpr TextSetting AdmobPlGift{"ads.AdmobPlGift"};
+  static constexpr TextSetting AdmobPlNtGift{"ads.AdmobPlNtGift"};
+  static constexpr TextSetting AdmobImmirsive{"ads.AdmobImmirsive"};
 
-  static constexpr Text AdmobPlOpenAd = "openad_default,-1,ca-app-pub-sandbox/open";
-  static constexpr Text AdmobPlBanner = "bn_default,-1,ca-app-pub-sandbox/banner";
-  static constexpr Text AdmobPlCl = "cl_default,-1,ca-app-pub-sandbox/collapsible";
-  static constexpr Text AdmobPlRect = "rect_default,-1,ca-app-pub-sandbox/rectangle";
-  static constexpr Text AdmobPlBnNt = "bn_default,-1,ca-app-pub-sandbox/nt-banner";
-  static constexpr Text AdmobPlBnNativeCl =
-      "cl_default,-1,ca-app-pub-sandbox/nt-collapsible#cl_win_lose2,-1,ca-app-pub-sandbox/nt-collapsible";
-  static constexpr Text AdmobPlNative = "nt_default,-1,ca-app-pub-sandbox/nt-slot";
-  static constexpr Text AdmobPlRectNt = "rectnt_default,-1,ca-app-pub-sandbox/nt-rectangle";
-  static constexpr Text AdmobPlNtFull = "full_default,-1,ca-app-pub-sandbox/nt-full";
-  static constexpr Text AdmobPlNtIcFull = "full_default,-1,ca-app-pub-sandbox/nt-icon";
-  static constexpr Text AdmobPlNtPgFull =
-      "full_default,-1,ca-app-pub-sandbox/nt-page-1a|ca-app-pub-sandbox/nt-page-1b;"
-      "ca-app-pub-sandbox/nt-page-2a|ca-app-pub-sandbox/nt-page-2b";
-  static constexpr Text AdmobPlFullAll = "full_default,-1,ca-app-pub-sandbox/interstitial";
-  static constexpr Text AdmobPlFullImg = "full_default,-1,ca-app-pub-sandbox/low-floor";
-  static constexpr Text AdmobPlFullRwInter =
-      "full_default,-1,ca-app-pub-sandbox/rw-inter-a;ca-app-pub-sandbox/rw-inter-b";
-  static constexpr Text AdmobPlFullRwRw = "full_default,-1,ca-app-pub-sandbox/rw-rw-a;ca-app-pub-sandbox/rw-rw-b";
-  static constexpr Text AdmobPlGift = "gift_default,-1,ca-app-pub-sandbox/rewarded";
-  static constexpr Text AdmobPlNtGift =
-      "gift_default,-1,ca-app-pub-sandbox/nt-gift-1a|ca-app-pub-sandbox/nt-gift-1b;"
-      "ca-app-pub-sandbox/nt-gift-2a|ca-app-pub-sandbox/nt-gift-2b";
-  static constexpr Text AdmobImmirsive = "ca-app-pub-sandbox/immersive";
-
-  static constexpr Text TargetBnFloor = "810001;810002;810003";
-  static constexpr Text TargetFullFloor = "820001;820002;820003";
-  static constexpr Text TargetGiftFloor = "830001;830002;830003";
-  static constexpr Text YandexBnFloor = "yandex-sandbox-banner";
-  static constexpr Text YandexFullFloor = "yandex-sandbox-full";
-  static constexpr Text YandexGiftFloor = "yandex-sandbox-gift";
+  static constexpr TextSetting TargetBnFloor{"ads.TargetBnFloor"};
+  static constexpr TextSetting TargetFullFloor{"ads.TargetFullFloor"};
+  static constexpr TextSetting TargetGiftFloor{"ads.TargetGiftFloor"};
+  static constexpr TextSetting YandexBnFloor{"ads.YandexBnFloor"};
+  static constexpr TextSetting YandexFullFloor{"ads.YandexFullFloor"};
+  static constexpr TextSetting YandexGiftFloor{"ads.YandexGiftFloor"};
 
   // Networks that this product does not ship.
-  static constexpr Text AdvertyApiKey = "", OdeeoAppkey = "", OdeeoPlacementId = "";
+  static constexpr TextSetting AdvertyApiKey{"ads.AdvertyApiKey"};
+  static constexpr TextSetting OdeeoAppkey{"ads.OdeeoAppkey"};
+  static constexpr TextSetting OdeeoPlacementId{"ads.OdeeoPlacementId"};
 };
 
 /// The ids of one network on both platforms.

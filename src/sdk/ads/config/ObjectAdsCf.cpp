@@ -26,10 +26,12 @@ public:
       : key_(key), number_(member), firstNumber_(fallback) {}
   constexpr Stored(std::string_view key, std::string Cf::*member, std::string_view fallback)
       : key_(key), text_(member), firstText_(fallback) {}
+  constexpr Stored(std::string_view key, std::string Cf::*member, const TextSetting& fallback)
+      : key_(key), text_(member), firstSetting_(&fallback) {}
 
   void load(Cf& cf) const {
     if (number_) cf.*number_ = prefs().getInt(key_, firstNumber_);
-    if (text_) cf.*text_ = prefs().getText(key_, firstText_);
+    if (text_) cf.*text_ = prefs().getText(key_, firstSetting_ ? firstSetting_->read() : firstText_);
   }
   void save(const Cf& cf) const { number_ ? prefs().setInt(key_, cf.*number_) : prefs().setText(key_, cf.*text_); }
   void copy(Cf& to, const Cf& from) const {
@@ -43,6 +45,7 @@ private:
   int firstNumber_ = 0;
   std::string Cf::*text_ = nullptr;
   std::string_view firstText_;
+  const TextSetting* firstSetting_ = nullptr;
 };
 
 constexpr Stored generalFields[] = {

@@ -14,7 +14,7 @@ namespace brixo {
 struct PlacementSetUp::Step {
   Dictionary dictionary;
   std::string ObjectAdsCf::*configured;
-  std::string_view builtIn;
+  TextSetting builtIn;
   const char *openingLine, *failureLine;
   /// A step without these two runs at every refresh.
   const char* refreshLine = nullptr;
@@ -248,7 +248,7 @@ void PlacementSetUp::fill(const Step& step) {
   logLine("{}{}", step.openingLine, lines);
   UnitLists lists = step.listsOf(host_.adapter);
   lists.add(lines, true);
-  lists.add(step.hasTwoLists ? withFirstUnits(step.builtIn) : std::string(step.builtIn), false);
+  lists.add(step.hasTwoLists ? withFirstUnits(step.builtIn.read()) : step.builtIn.read(), false);
   if (step.hasChainedTwin) lists.makeChainedTwin(lines);
   if (step.followUp) step.followUp(host_.adapter);
 }

@@ -12,7 +12,7 @@ void GoogleHelper::onAwake() {
 }
 
 void GoogleHelper::onHelperStart() {
-  initListIds(prefs().getText("mem_list_immirsive", std::string(AdIdsConfig::AdmobImmirsive)));
+  initListIds(prefs().getText("mem_list_immirsive", AdIdsConfig::AdmobImmirsive.read()));
 }
 
 void GoogleHelper::initListIds(std::string_view slist) {

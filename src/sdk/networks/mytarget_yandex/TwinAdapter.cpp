@@ -34,7 +34,7 @@ void TwinAdapter::initGift() {
 void TwinAdapter::rebuild(const TwinUnits& units, const std::function<void(const std::string&)>& fill) {
   const auto fromConfiguration = [&] {
     std::string& ids = *advhelper->currConfig.*units.configured;
-    if (ids.size() <= 2) ids = units.builtIn;
+    if (ids.size() <= 2) ids = units.builtIn.read();
     fill(ids);
   };
   logFailureOf(fromConfiguration, units.failurePrefix);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/TextSetting.h"
 #include "sdk/ads/config/ObjectAdsCf.h"
 #include "sdk/networks/mytarget_yandex/TwinEvents.h"
 #include "sdk/networks/mytarget_yandex/TwinIF.h"
@@ -13,7 +14,7 @@ namespace brixo {
 struct TwinUnits {
   std::string ObjectAdsCf::*configured;
   /// Replaces a configured text of 2 characters or fewer.
-  std::string_view builtIn;
+  TextSetting builtIn;
   /// Begins the log line of a failed rebuild.
   std::string_view failurePrefix;
 };

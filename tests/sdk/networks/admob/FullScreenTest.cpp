@@ -9,6 +9,9 @@ using States = std::vector<AD_State>;
 
 struct Format {
   const char* name;
+  /// How the plugin names it.
+  int code;
+  const char* placement;
   const char* word;
   void (AdsBase::*load)(Name, AdCallBack);
   int (AdsBase::*query)(Name);
@@ -35,6 +38,8 @@ const Lines nativeEvents = {"ads_fullnt_load",        "ads_fullnt_load_1", "show
 
 const Format formats[] = {
     {"interstitial",
+     4,
+     "full_default",
      "interstitial",
      &AdsBase::loadFull,
      &AdsBase::getFullLoaded,
@@ -44,6 +49,8 @@ const Format formats[] = {
       "ads_full_imp"},
      "ads_full_load_0"},
     {"lowFloor",
+     4,
+     "full_default",
      "interstitial",
      &AdsBase::loadFull,
      &AdsBase::getFullLoaded,
@@ -53,6 +60,8 @@ const Format formats[] = {
       "ads_fulllow_imp"},
      "ads_fulllow_load_0"},
     {"rewarded",
+     5,
+     "gift_default",
      "rewarded",
      &AdsBase::loadGift,
      &AdsBase::getGiftLoaded,
@@ -63,6 +72,8 @@ const Format formats[] = {
      "ads_gift_load_0",
      true},
     {"rewardedAsInterstitial",
+     11,
+     "full_default",
      "rewarded_interstitial",
      &AdsBase::loadFullRwInter,
      &AdsBase::getFullRwInterLoaded,
@@ -73,6 +84,8 @@ const Format formats[] = {
      true,
      false},
     {"rewardedAsRewarded",
+     12,
+     "full_default",
      "rewarded",
      &AdsBase::loadFullRwRw,
      &AdsBase::getFullRwRwLoaded,
@@ -83,6 +96,8 @@ const Format formats[] = {
      true,
      false},
     {"openad",
+     7,
+     "openad_default",
      "openad",
      &AdsBase::loadOpenAd,
      &AdsBase::getOpenAdLoaded,
@@ -90,6 +105,8 @@ const Format formats[] = {
      {"loadOpenAd(openad_default, open)", "showOpenAd(openad_default)"},
      {"show_ads_total_imp", "show_ads_full_imp", "show_ads_full_imp_0_oad"}},
     {"nativeFull",
+     3,
+     "full_default",
      "native_full",
      &AdsBase::loadNativeFull,
      &AdsBase::getNativeFullLoaded,
@@ -98,6 +115,8 @@ const Format formats[] = {
      nativeEvents,
      "ads_fullnt_load_0"},
     {"nativeIcon",
+     30,
+     "full_default",
      "native_full",
      &AdsBase::loadNativeIcFull,
      &AdsBase::getNativeIcFullLoaded,
@@ -106,6 +125,8 @@ const Format formats[] = {
      nativeEvents,
      "ads_fullnt_load_0"},
     {"nativePage",
+     15,
+     "full_default",
      "native_full",
      &AdsBase::loadNtPgFull,
      &AdsBase::getNtPgFullLoaded,
@@ -116,6 +137,8 @@ const Format formats[] = {
      nullptr,
      true},
     {"nativeRewarded",
+     14,
+     "gift_default",
      "native_full",
      &AdsBase::loadNtGift,
      &AdsBase::getNtGiftLoaded,
@@ -200,6 +223,19 @@ TEST_P(AdmobFullScreen, ARefusedShowLeavesTheRunningOneItsEnding) {
   EXPECT_EQ(running.count(AD_CLOSE), 1);
   EXPECT_EQ(running.count(AD_REWARD_OK), format.rewards ? 1 : 0);
   EXPECT_THAT(refused.states(), IsEmpty());
+}
+
+TEST_P(AdmobFullScreen, ARepeatedCloseIsNotTheNextAds) {
+  AdListener next;
+  load();
+  ASSERT_TRUE(format.show(adapter(), {}));
+  play("wait 16\ntap SandboxAd.closeBtn\nwait 0.2");
+  load();
+  ASSERT_TRUE(format.show(adapter(), next));
+  proxies.at(isLow() ? 1 : 0)->invoke("onDismissed", {format.code, format.placement, "unit", "net"});
+  play("wait 16\ntap SandboxAd.closeBtn\nwait 0.2");
+  EXPECT_EQ(next.states(), (format.rewards ? States{AD_SHOW, AD_REWARD_OK, AD_CLOSE} : States{AD_SHOW, AD_CLOSE}));
+  EXPECT_THAT(traced("log", "onAdShowEnd"), SizeIs(2));
 }
 
 TEST_P(AdmobFullScreen, WithoutAPluginALoadFails) {

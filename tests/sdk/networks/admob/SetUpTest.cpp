@@ -39,6 +39,20 @@ TEST_F(AdmobSetUp, ConfiguredLinesComeFirstAndTheBuiltInOnesLast) {
   EXPECT_THAT(setUpLog, Contains("corvelkit: ads gift admobmy init pl=gift_default;ca-app-pub-sandbox/rewarded,"));
 }
 
+TEST_F(AdmobSetUp, TheBuiltInUnitsAreSettings) {
+  for (const auto& [path, value] : {std::pair("ads.AdmobPlGift", R"("gift_default,-1,unit-gift")"),
+                                    {"ads.AdmobPlFullImg", R"("full_default,-1,unit-low")"},
+                                    {"ads.OpenAdIdAndroid", R"("unit-open")"},
+                                    {"ads.network6.android_gift_id", R"("unit-max")"}}) {
+    settings().set(path, JsonValue::parse(value));
+  }
+  startAdmob();
+  EXPECT_THAT(described(admob().dicPLGift), ElementsAre("gift_default -1 unit-gift"));
+  EXPECT_THAT(described(low().dicPLFull), Contains("full_default -1 unit-low"));
+  EXPECT_EQ(ads().OpenAdIdAndroid, "unit-open");
+  EXPECT_EQ(ads().adsApplovinMax->giftId, "unit-max");
+}
+
 TEST_F(AdmobSetUp, ARefreshTakesOnlyWhatIsNewAndKeepsLoadedAds) {
   startAdmob();
   admob().loadNativeFull("full_win", {});

@@ -80,6 +80,19 @@ TEST_P(AdmobViews, FailsThenLoadsShowsPaysAndKeepsItsAdWhileHidden) {
   EXPECT_THAT(listener.states(), ElementsAre(AD_LOAD_FAIL, AD_LOAD_OK, AD_SHOW));
 }
 
+TEST_P(AdmobViews, ServesWhileThePluginsThreadRunsFree) {
+  const View& view = GetParam();
+  startAdmob();
+  sandbox().setLockstep(false);
+  AdListener listener;
+  view.show(listener);
+  ASSERT_TRUE(session.until(600, [&] { return !traced("log", "onAdImpression").empty(); }));
+  play("wait 0.1\ntap SandboxBanner.clickBtn\nuntil 600 seen log onAdClickAd");
+  (adapter().*view.hide)();
+  EXPECT_TRUE(view.show(listener));
+  EXPECT_THAT(listener.states(), ElementsAre(AD_LOAD_OK, AD_SHOW));
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, AdmobViews, testing::ValuesIn(views),
                          [](const auto& view) { return view.param.name; });
 
@@ -175,6 +188,42 @@ TEST_F(AdmobBanner, TheBannerMakesWayForANativeCollapsibleAndReturnsAfterIt) {
   EXPECT_THAT(calls("showBanner"), ElementsAre("showBanner(bn_default, 1, 0, -2, 0, False, 0)"));
   EXPECT_THAT(events("_nt"), testing::IsSupersetOf({"show_ads_nt", "show_ads_nt_cl", "ads_ntcl_imp", "ads_ntcl_load"}));
   EXPECT_THAT(traced("attribution", "ads_click"), SizeIs(1));
+}
+
+TEST_F(AdmobBanner, ANativeCollapsibleServesWhileThePluginsThreadRunsFree) {
+  sandbox().setLockstep(false);
+  admob().loadNtCl("cl_win", listener);
+  ASSERT_TRUE(session.until(600, [&] { return listener.count(AD_LOAD_OK) > 0; }));
+  ASSERT_TRUE(admob().showNtCl("cl_win", bottom, -2, 0, false, {}));
+  ASSERT_TRUE(session.until(600, [] { return ads().ntclCountShowing == 1; }));
+  play("wait 0.1\ntap SandboxBanner.clickBtn\ntap SandboxBanner.closeBtn");
+  ASSERT_TRUE(session.until(600, [] { return ads().ntclCountShowing == 0; }));
+  play("expect count event ads_ntcl_imp 1\nexpect count log onAdClickAd 1");
+}
+
+TEST_F(AdmobBanner, ThePluginRefreshesANativeBannerOnlyWhileItShows) {
+  const auto show = [] { admob().showBnNt("home", bottom, -2, -2, {}, 0); };
+  play("pref cf_bnnt_refresh int 10");
+  show();
+  play("wait 5");
+  show();
+  play("wait 20\nexpect count event show_ads_nt_bn 3");
+  admob().hideBnNt();
+  show();
+  play("set ads.fills false\nwait 15\nexpect shown SandboxBanner\nset ads.fills true");
+  play("wait 10\nexpect count event show_ads_nt_bn 4");
+  admob().hideBnNt();
+  play("wait 30\nexpect count event show_ads_nt_bn 4\nexpect not shown SandboxBanner");
+  EXPECT_THAT(calls("load"), SizeIs(1));
+}
+
+TEST_F(AdmobBanner, ADestroyedCollapsibleHasNoAdToShow) {
+  showCollapsible(1);
+  play("wait 1");
+  admob().destroyCollapseBanner();
+  EXPECT_FALSE(admob().showCollapseBanner("cl_home", bottom, 320, -2, 0, listener));
+  play("wait 1\nexpect shown SandboxBanner");
+  EXPECT_THAT(listener.states(), ElementsAre(AD_LOAD_OK));
 }
 
 TEST_F(AdmobBanner, ANativeCollapsibleWalksOrLoadsAllAndFailsOnce) {

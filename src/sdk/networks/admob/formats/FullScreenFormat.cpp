@@ -94,15 +94,23 @@ void FullScreenFormat::handle(PluginCallback callback, Report report) {
     case PluginCallback::Paid: return reporter_.paid(record.get(), report, isChained(record.get()));
     case PluginCallback::Reward: return setEarned(true);
     case PluginCallback::FailedToShow: return onEnded(record.get(), report, AD_SHOW_FAIL);
-    case PluginCallback::Dismissed: return onEnded(record.get(), report, AD_CLOSE);
+    case PluginCallback::Dismissed: return onDismissed(record.get(), report);
     case PluginCallback::Impresstion:
     case PluginCallback::FinishShow: return;
   }
 }
 
 void FullScreenFormat::onShown(AdPlacementFull& record, Report report) {
+  echoes_[report.placement].noteDisplayed();
   if (isPage()) PairLoad::freeShownUnits(record, report.adsId);
   host_.adapter.postAnswer(record.cbShow, AD_SHOW);
+}
+
+void FullScreenFormat::onDismissed(AdPlacementFull* record, Report report) {
+  CloseEcho& echo = echoes_[report.placement];
+  if (echo.isExpected()) return;
+  echo.noteClosed();
+  onEnded(record, report, AD_CLOSE);
 }
 
 void FullScreenFormat::onEnded(AdPlacementFull* record, Report report, AD_State ending) {

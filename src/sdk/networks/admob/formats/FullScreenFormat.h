@@ -1,8 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
-#include <optional>
 
+#include "sdk/networks/CloseEcho.h"
 #include "sdk/networks/admob/formats/AdmobFormat.h"
 #include "sdk/networks/admob/formats/FullScreenRows.h"
 #include "sdk/networks/admob/formats/UnitWalk.h"
@@ -35,6 +36,7 @@ private:
   FullRecord readyRecord(Text pl, bool isShow2);
   bool askPlugin(AdPlacementFull& record, Text pl, const ShowTerms& terms, AdCallBack cb);
   void onShown(AdPlacementFull& record, Report report);
+  void onDismissed(AdPlacementFull* record, Report report);
   void onEnded(AdPlacementFull* record, Report report, AD_State ending);
   void release(AdPlacementFull& record, Text adsId, AD_State ending, bool isRewarded);
 
@@ -47,6 +49,8 @@ private:
   const FullScreenRow& row_;
   AdmobReporter reporter_;
   std::unique_ptr<UnitWalk> walk_;
+  /// By the plugin's placement name.
+  std::map<std::string, CloseEcho> echoes_;
 };
 
 } // namespace brixo
