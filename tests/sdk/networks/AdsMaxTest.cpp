@@ -159,6 +159,12 @@ protected:
     if (GetParam() > 18) play("set ads.max.fills false");
     if (GetParam() > 12 && GetParam() <= 18)
       play("pref cf_step_full text 'cir:8,9#re:6'\npref cf_step_gift text 'cir:9,8#re:6'");
+    if (GetParam() > 26) {
+      play(R"(pref cf_admob_load_all int 255
+              pref cf_placement_gift text 'gift_default,0,ca-app-pub/a;ca-app-pub/b'
+              pref cf_placement_full text 'full_default,0,ca-app-pub/c;ca-app-pub/d'
+              set ads.lateBy 4)");
+    }
     startAds();
   }
 
@@ -223,7 +229,8 @@ TEST_P(AdStorm, NoRewardIsLostOrDoubledAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AdStorm, testing::Range(1, 13));
 INSTANTIATE_TEST_SUITE_P(WithTheTwinsFirst, AdStorm, testing::Range(13, 19));
-INSTANTIATE_TEST_SUITE_P(WithAdMobAlone, AdStorm, testing::Range(19, 25));
+INSTANTIATE_TEST_SUITE_P(WithAdMobAlone, AdStorm, testing::Range(19, 23));
+INSTANTIATE_TEST_SUITE_P(WithAdMobLoadingAll, AdStorm, testing::Range(27, 32));
 
 } // namespace
 } // namespace brixo

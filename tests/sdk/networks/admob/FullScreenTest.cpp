@@ -9,9 +9,8 @@ using States = std::vector<AD_State>;
 
 struct Format {
   const char* name;
-  /// How the plugin names it.
-  int code;
-  const char* placement;
+  /// The code, placement and unit in the plugin's callbacks.
+  std::tuple<int, const char*, const char*> firstAd;
   const char* word;
   void (AdsBase::*load)(Name, AdCallBack);
   int (AdsBase::*query)(Name);
@@ -38,8 +37,7 @@ const Lines nativeEvents = {"ads_fullnt_load",        "ads_fullnt_load_1", "show
 
 const Format formats[] = {
     {"interstitial",
-     4,
-     "full_default",
+     {4, "full_default", "interstitial"},
      "interstitial",
      &AdsBase::loadFull,
      &AdsBase::getFullLoaded,
@@ -49,8 +47,7 @@ const Format formats[] = {
       "ads_full_imp"},
      "ads_full_load_0"},
     {"lowFloor",
-     4,
-     "full_default",
+     {4, "full_default", "low-floor"},
      "interstitial",
      &AdsBase::loadFull,
      &AdsBase::getFullLoaded,
@@ -60,8 +57,7 @@ const Format formats[] = {
       "ads_fulllow_imp"},
      "ads_fulllow_load_0"},
     {"rewarded",
-     5,
-     "gift_default",
+     {5, "gift_default", "rewarded"},
      "rewarded",
      &AdsBase::loadGift,
      &AdsBase::getGiftLoaded,
@@ -72,8 +68,7 @@ const Format formats[] = {
      "ads_gift_load_0",
      true},
     {"rewardedAsInterstitial",
-     11,
-     "full_default",
+     {11, "full_default", "rw-inter-a"},
      "rewarded_interstitial",
      &AdsBase::loadFullRwInter,
      &AdsBase::getFullRwInterLoaded,
@@ -84,8 +79,7 @@ const Format formats[] = {
      true,
      false},
     {"rewardedAsRewarded",
-     12,
-     "full_default",
+     {12, "full_default", "rw-rw-a"},
      "rewarded",
      &AdsBase::loadFullRwRw,
      &AdsBase::getFullRwRwLoaded,
@@ -96,8 +90,7 @@ const Format formats[] = {
      true,
      false},
     {"openad",
-     7,
-     "openad_default",
+     {7, "openad_default", "open"},
      "openad",
      &AdsBase::loadOpenAd,
      &AdsBase::getOpenAdLoaded,
@@ -105,8 +98,7 @@ const Format formats[] = {
      {"loadOpenAd(openad_default, open)", "showOpenAd(openad_default)"},
      {"show_ads_total_imp", "show_ads_full_imp", "show_ads_full_imp_0_oad"}},
     {"nativeFull",
-     3,
-     "full_default",
+     {3, "full_default", "nt-full"},
      "native_full",
      &AdsBase::loadNativeFull,
      &AdsBase::getNativeFullLoaded,
@@ -115,8 +107,7 @@ const Format formats[] = {
      nativeEvents,
      "ads_fullnt_load_0"},
     {"nativeIcon",
-     30,
-     "full_default",
+     {30, "full_default", "nt-icon"},
      "native_full",
      &AdsBase::loadNativeIcFull,
      &AdsBase::getNativeIcFullLoaded,
@@ -125,8 +116,7 @@ const Format formats[] = {
      nativeEvents,
      "ads_fullnt_load_0"},
     {"nativePage",
-     15,
-     "full_default",
+     {15, "full_default", "nt-page-1a"},
      "native_full",
      &AdsBase::loadNtPgFull,
      &AdsBase::getNtPgFullLoaded,
@@ -137,8 +127,7 @@ const Format formats[] = {
      nullptr,
      true},
     {"nativeRewarded",
-     14,
-     "gift_default",
+     {14, "gift_default", "nt-gift-1a"},
      "native_full",
      &AdsBase::loadNtGift,
      &AdsBase::getNtGiftLoaded,
@@ -232,7 +221,9 @@ TEST_P(AdmobFullScreen, ARepeatedCloseIsNotTheNextAds) {
   play("wait 16\ntap SandboxAd.closeBtn\nwait 0.2");
   load();
   ASSERT_TRUE(format.show(adapter(), next));
-  proxies.at(isLow() ? 1 : 0)->invoke("onDismissed", {format.code, format.placement, "unit", "net"});
+  const auto& [code, placement, unit] = format.firstAd;
+  proxies.at(isLow() ? 1 : 0)
+      ->invoke("onDismissed", {code, placement, std::string("ca-app-pub-sandbox/") + unit, "net"});
   play("wait 16\ntap SandboxAd.closeBtn\nwait 0.2");
   EXPECT_EQ(next.states(), (format.rewards ? States{AD_SHOW, AD_REWARD_OK, AD_CLOSE} : States{AD_SHOW, AD_CLOSE}));
   EXPECT_THAT(traced("log", "onAdShowEnd"), SizeIs(2));
@@ -275,6 +266,25 @@ TEST_F(AdmobShow, ARewardBeforeAFailedShowDoesNotPayForTheNextAd) {
   ASSERT_TRUE(admob().showGift("gift_coins", 0, skipped));
   play("wait 1");
   callBack("onRewarded", {12, "full_default", "unit", "net"});
+  play("tap SandboxAd.closeBtn\nwait 0.2");
+  EXPECT_THAT(skipped.states(), ElementsAre(AD_SHOW, AD_REWARD_FAIL, AD_CLOSE));
+}
+
+TEST_F(AdmobShow, AnAdWhoseEndIsReportedAfterTheNextShowKeepsItsCallerAndItsReward) {
+  AdsAdmobMy::flagLoadAll = 0x02;
+  setUnits(admob().getPlGift("")->adECPM, {"a", "b"});
+  admob().loadGift("gift_coins", {});
+  play(R"(wait 1
+          set ads.units.ca-app-pub/a.order '"noClose"')");
+  AdListener watched, skipped;
+  ASSERT_TRUE(admob().showGift("gift_coins", 0, watched));
+  play("wait 12\ntap SandboxAd.closeBtn");
+  ASSERT_TRUE(admob().showGift("gift_coins", 0, skipped));
+  play("wait 1");
+  callBack("onDismissed", {5, "gift_default", "ca-app-pub/a", "net"});
+  callBack("onShowFail", {5, "gift_default", "ca-app-pub/a", "net", "an ad ends only once"});
+  EXPECT_THAT(watched.states(), ElementsAre(AD_SHOW, AD_REWARD_OK, AD_CLOSE));
+  EXPECT_THAT(skipped.states(), ElementsAre(AD_SHOW));
   play("tap SandboxAd.closeBtn\nwait 0.2");
   EXPECT_THAT(skipped.states(), ElementsAre(AD_SHOW, AD_REWARD_FAIL, AD_CLOSE));
 }

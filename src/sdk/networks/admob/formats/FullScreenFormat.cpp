@@ -76,6 +76,7 @@ FullRecord FullScreenFormat::readyRecord(Text pl, bool isShow2) {
 bool FullScreenFormat::askPlugin(AdPlacementFull& record, Text pl, const ShowTerms& terms, AdCallBack cb) {
   reporter_.showStarted(pl);
   if (!row_.show(host_.plugin(), record.placement, terms)) return false;
+  if (!isPage()) ledgers_[record.placement].noteAccepted(record.adECPM, {record.cbShow, earnedFlag()});
   record.cbShow = std::move(cb);
   record.setSetPlacementShow(pl);
   record.isShow2 = terms.isShow2;
@@ -87,47 +88,58 @@ void FullScreenFormat::handle(PluginCallback callback, Report report) {
   const auto record =
       std::static_pointer_cast<AdPlacementFull>(row_.format.dictionary.find(host_.adapter, report.placement));
   switch (callback) {
-    case PluginCallback::Loaded: return walk_->onLoaded(report);
+    case PluginCallback::Loaded: return onLoaded(report);
     case PluginCallback::LoadFail: return walk_->onLoadFailed(report);
     case PluginCallback::Showed: return record ? onShown(*record, report) : void();
     case PluginCallback::Click: return reporter_.clicked(record.get(), report, isChained(record.get()));
     case PluginCallback::Paid: return reporter_.paid(record.get(), report, isChained(record.get()));
-    case PluginCallback::Reward: return setEarned(true);
+    case PluginCallback::Reward: return onReward(report);
     case PluginCallback::FailedToShow: return onEnded(record.get(), report, AD_SHOW_FAIL);
-    case PluginCallback::Dismissed: return onDismissed(record.get(), report);
+    case PluginCallback::Dismissed: return onEnded(record.get(), report, AD_CLOSE);
     case PluginCallback::Impresstion:
     case PluginCallback::FinishShow: return;
   }
 }
 
-void FullScreenFormat::onShown(AdPlacementFull& record, Report report) {
-  echoes_[report.placement].noteDisplayed();
-  if (isPage()) PairLoad::freeShownUnits(record, report.adsId);
-  host_.adapter.postAnswer(record.cbShow, AD_SHOW);
+void FullScreenFormat::onLoaded(Report report) {
+  ledgers_[report.placement].noteLoaded(unitOf(report));
+  walk_->onLoaded(report);
 }
 
-void FullScreenFormat::onDismissed(AdPlacementFull* record, Report report) {
-  CloseEcho& echo = echoes_[report.placement];
-  if (echo.isExpected()) return;
-  echo.noteClosed();
-  onEnded(record, report, AD_CLOSE);
+void FullScreenFormat::onShown(AdPlacementFull& record, Report report) {
+  ledgers_[report.placement].noteShown(unitOf(report));
+  if (isPage()) PairLoad::freeShownUnits(record, report.adsId);
+  const std::optional<Caller>& earlier = overtaken(report);
+  host_.adapter.postAnswer(earlier ? earlier->cb : record.cbShow, AD_SHOW);
+}
+
+void FullScreenFormat::onReward(Report report) {
+  std::optional<Caller>& earlier = overtaken(report);
+  earlier ? void(earlier->isEarned = true) : setEarned(true);
 }
 
 void FullScreenFormat::onEnded(AdPlacementFull* record, Report report, AD_State ending) {
-  const bool isRewarded = ending == AD_CLOSE && (row_.reward == Reward::Always || earnedFlag());
-  setEarned(false);
-  if (record) release(*record, report.adsId, ending, isRewarded);
+  if (!ledgers_[report.placement].noteEnded(unitOf(report), ending)) return;
+  const std::optional<Caller> earlier = std::exchange(overtaken(report), std::nullopt);
+  postEnding(earlier ? *earlier : release(record, ending), ending);
+  if (record && !isPage()) record->setStatusLoad(report.adsId, false);
   reporter_.showEnded(record, report, ending == AD_CLOSE);
   (host_.adapter.*row_.reload)(report.placement);
 }
 
-void FullScreenFormat::release(AdPlacementFull& record, Text adsId, AD_State ending, bool isRewarded) {
-  record.isLoading = record.isloaded = false;
-  record.setShowing(false);
-  if (!isPage()) record.setStatusLoad(adsId, false);
-  if (row_.reward != Reward::None) host_.adapter.postAnswer(record.cbShow, isRewarded ? AD_REWARD_OK : AD_REWARD_FAIL);
-  host_.adapter.postAnswer(record.cbShow, ending);
-  if (ending == AD_CLOSE) record.cbShow = nullptr;
+ShowLedger::Caller FullScreenFormat::release(AdPlacementFull* record, AD_State ending) {
+  const bool isEarned = earnedFlag();
+  setEarned(false);
+  if (!record) return {};
+  record->isLoading = record->isloaded = false;
+  record->setShowing(false);
+  return {ending == AD_CLOSE ? std::exchange(record->cbShow, nullptr) : record->cbShow, isEarned};
+}
+
+void FullScreenFormat::postEnding(const Caller& caller, AD_State ending) {
+  const bool isRewarded = ending == AD_CLOSE && (row_.reward == Reward::Always || caller.isEarned);
+  if (row_.reward != Reward::None) host_.adapter.postAnswer(caller.cb, isRewarded ? AD_REWARD_OK : AD_REWARD_FAIL);
+  host_.adapter.postAnswer(caller.cb, ending);
 }
 
 bool FullScreenFormat::isChained(const AdPlacementFull* record) const {

@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 
-#include "sdk/networks/CloseEcho.h"
 #include "sdk/networks/admob/formats/AdmobFormat.h"
 #include "sdk/networks/admob/formats/FullScreenRows.h"
+#include "sdk/networks/admob/formats/ShowLedger.h"
 #include "sdk/networks/admob/formats/UnitWalk.h"
 
 namespace brixo {
@@ -30,15 +30,23 @@ public:
   bool showLater(float seconds, Text pl, const ShowTerms& terms, AdCallBack cb, std::function<void()> afterwards = {});
 
 private:
+  using Caller = ShowLedger::Caller;
+
   void handle(PluginCallback callback, Report report) override;
 
   /// The record that can show an ad now, or null.
   FullRecord readyRecord(Text pl, bool isShow2);
   bool askPlugin(AdPlacementFull& record, Text pl, const ShowTerms& terms, AdCallBack cb);
   void onShown(AdPlacementFull& record, Report report);
-  void onDismissed(AdPlacementFull* record, Report report);
+  void onLoaded(Report report);
+  void onReward(Report report);
   void onEnded(AdPlacementFull* record, Report report, AD_State ending);
-  void release(AdPlacementFull& record, Text adsId, AD_State ending, bool isRewarded);
+  /// Ends the record's latest show, and answers whose it was.
+  Caller release(AdPlacementFull* record, AD_State ending);
+  void postEnding(const Caller& caller, AD_State ending);
+  /// What the ledger calls the ad. The callbacks of a page name its units in different ways, so pages have no name.
+  std::string unitOf(Report report) const { return isPage() ? "" : report.adsId; }
+  std::optional<Caller>& overtaken(Report report) { return ledgers_[report.placement].overtaken(unitOf(report)); }
 
   bool isChained(const AdPlacementFull* record) const;
   bool isPage() const { return row_.format.load.hasTwoLists; }
@@ -50,7 +58,7 @@ private:
   AdmobReporter reporter_;
   std::unique_ptr<UnitWalk> walk_;
   /// By the plugin's placement name.
-  std::map<std::string, CloseEcho> echoes_;
+  std::map<std::string, ShowLedger> ledgers_;
 };
 
 } // namespace brixo
