@@ -12,15 +12,18 @@ check() { # STATUS MESSAGE SCRIPT [ARGUMENTS...]
   ((status == $1)) && [[ $(<said) == *"$2"* ]] || { echo "'$3' ended with $status: $(<said)"; exit 1; }
 }
 
-menu='start\nuntil 10 shown MainScreen\nwait 2\n'
+menu='pref cf_open_ad_showat int 0\nstart\nuntil 10 shown MainScreen\nwait 2\n'
 check 0 '' "pref 'a key' text \"it's #1\" # a comment\nexpect pref a\\\\ key 'it'\\\\''s #1'\n"
 check 0 '"frames":30,' 'start\nwait 1\nmark\nwait 0.5\n' --stats
 check 1 'line 2: expect pref k 2: it is 1' 'pref k int 1\nexpect pref k 2\n'
 check 1 'MainScreen.restoreBtn is hidden' "${menu}tap MainScreen.restoreBtn\n"
-check 1 'is covered by' "${menu}tap MainScreen.settingBtn\ntap MainScreen.openShopBtn\n"
+check 1 'MainScreen.openShopBtn is covered by' "${menu}tap MainScreen.settingBtn\ntap MainScreen.openShopBtn\n"
 check 2 'line 2: dance' 'start\ndance\n'
 check 2 'no component is called "Mainscreen"' 'start\nexpect not shown Mainscreen\n'
 check 2 'has no field nothing' "${menu}expect not shown MainScreen.nothing\n"
+check 2 'needs an index' "${menu}expect not shown MainScreen.playPVPBtns\n"
+check 2 '"evnt" is no kind' 'expect not seen evnt play\n'
+check 0 '' "${menu}expect shown ScreenUI\nexpect not shown PopupUI\ntap UIManager.screens[0].settingBtn\nexpect shown PopupUI\n"
 check 2 'has not started' 'wait 1\n'
 check 2 'no screen size' '' --size 540
 

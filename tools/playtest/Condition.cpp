@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -52,8 +54,17 @@ Condition stored(Words& words) {
   return [key = words.take("KEY")](Session&) { return describePreference(key, std::nullopt); };
 }
 
+/// A mistyped kind would make every `not seen` hold.
+std::string takeKind(Words& words) {
+  constexpr std::string_view kinds[] = {"log", "error", "event",    "engine-event", "property", "attribution", "java",
+                                        "max", "store", "services", "http",         "pref",     "sound",       "url"};
+  std::string kind = words.take("KIND");
+  if (std::ranges::count(kinds, kind) == 0) throw ScriptError(fmt::format("\"{}\" is no kind of line", kind));
+  return kind;
+}
+
 Condition traced(Words& words, bool counted) {
-  const std::string kind = words.take("KIND");
+  const std::string kind = takeKind(words);
   const std::string part = words.take("TEXT");
   const auto wanted = counted ? std::optional(words.takeInt("N")) : std::nullopt;
   return [=](Session& session) -> Finding {

@@ -44,6 +44,9 @@ Ref<Component> holderOf(Object& object, std::string_view path) {
 Object* follow(Object* from, std::string_view path) {
   if (!from || path.empty()) return from;
   for (const NamedRef& ref : refsOf(*holderOf(*from, path))) {
+    if (ref.path.starts_with(path) && ref.path.size() > path.size() && ref.path[path.size()] == '[') {
+      throw ScriptError(fmt::format("{} is a list and needs an index", path.substr(1)));
+    }
     if (path == ref.path || path.starts_with(ref.path + ".")) return follow(ref.target, path.substr(ref.path.size()));
   }
   return nullptr;

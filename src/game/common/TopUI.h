@@ -9,7 +9,7 @@ namespace brixo {
 /// The gold counter of the menu and the result screens.
 class TopUI : public Component {
 public:
-  static constexpr auto fields() { return Fields{FIELD(goldText), FIELD(coinPos), FIELD(coinObj)}; }
+  static constexpr auto fields() { return Fields{FIELD(goldText), FIELD(coinPos), FIELD(coinObj), FIELD(coinObjs)}; }
 
   void Initialize();
   void UpdateCoinText(int startValue, int endValue, float delayTime) {

@@ -29,7 +29,7 @@ public:
   static constexpr auto fields() {
     return Fields{FIELD(dataManager),          FIELD(levelController), FIELD(cameraController), FIELD(playerController),
                   FIELD(enviromentController), FIELD(match),           FIELD(uiManager),        FIELD(mainGame),
-                  FIELD(pvpManager),           FIELD(container)};
+                  FIELD(pvpManager),           FIELD(container),       FIELD(treasureAdventure)};
   }
 
   void Initialize();

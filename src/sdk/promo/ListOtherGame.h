@@ -9,7 +9,9 @@ namespace brixo {
 /// A row of promoted games. It moves on through the list each time it appears, and hides without one.
 class ListOtherGame : public Component {
 public:
-  static constexpr auto fields() { return Fields{FIELD(obList), FIELD(spGameDef), FIELD(numOfItem), FIELD(obPref)}; }
+  static constexpr auto fields() {
+    return Fields{FIELD(obList), FIELD(spGameDef), FIELD(numOfItem), FIELD(obPref), FIELD(listGames)};
+  }
 
   void showListOther();
 

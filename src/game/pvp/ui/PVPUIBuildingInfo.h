@@ -17,7 +17,7 @@ class PVPUIBuildingInfo : public Component {
 public:
   static constexpr auto fields() {
     return Fields{FIELD(rowTemplate), FIELD(holder),   FIELD(upgradeButton), FIELD(upgradePriceText),
-                  FIELD(levelText),   FIELD(nameText), FIELD(uiTroopInfos)};
+                  FIELD(levelText),   FIELD(nameText), FIELD(uiTroopInfos),  FIELD(building)};
   }
 
   void Initialize(PVPManager& mode);

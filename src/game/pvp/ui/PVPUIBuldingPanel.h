@@ -20,7 +20,7 @@ class PVPUIBuldingPanel : public Component {
 public:
   static constexpr auto fields() {
     return Fields{FIELD(buildingInfo), FIELD(centerBuilding), FIELD(fixBuilding), FIELD(nameText), FIELD(priceText),
-                  FIELD(buildBtn),     FIELD(closeBtns),      FIELD(buildPopup),  FIELD(pitches)};
+                  FIELD(buildBtn),     FIELD(closeBtns),      FIELD(buildPopup),  FIELD(pitches),  FIELD(building)};
   }
 
   void Initialize(PVPManager& mode);

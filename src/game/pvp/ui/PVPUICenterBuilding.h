@@ -13,8 +13,8 @@ class PVPBuildingManager;
 class PVPUICenterBuilding : public Component {
 public:
   static constexpr auto fields() {
-    return Fields{FIELD(upgradeButton),  FIELD(closeButtons), FIELD(levelText),
-                  FIELD(populationText), FIELD(powerText),    FIELD(priceText)};
+    return Fields{FIELD(upgradeButton), FIELD(closeButtons), FIELD(levelText), FIELD(populationText),
+                  FIELD(powerText),     FIELD(priceText),    FIELD(building)};
   }
 
   void Initialize(PVPBuildingManager& base);

@@ -13,7 +13,7 @@ class PVPManager;
 class PVPUIFixBuilding : public Component {
 public:
   static constexpr auto fields() {
-    return Fields{FIELD(fixButton), FIELD(closeButton), FIELD(nameText), FIELD(priceText)};
+    return Fields{FIELD(fixButton), FIELD(closeButton), FIELD(nameText), FIELD(priceText), FIELD(building)};
   }
 
   void Initialize(PVPManager& mode);

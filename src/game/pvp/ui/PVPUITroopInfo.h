@@ -16,8 +16,8 @@ public:
   Ref<Button> buyButton;
 
   static constexpr auto fields() {
-    return Fields{FIELD(buyButton), FIELD(troopHolder), FIELD(atkText), FIELD(healthText),      FIELD(attackSpeedText),
-                  FIELD(rangeText), FIELD(priceText),   FIELD(lockObj), FIELD(levelRequireText)};
+    return Fields{FIELD(buyButton), FIELD(troopHolder), FIELD(atkText), FIELD(healthText),       FIELD(attackSpeedText),
+                  FIELD(rangeText), FIELD(priceText),   FIELD(lockObj), FIELD(levelRequireText), FIELD(building)};
   }
 
   void Initialize();

@@ -28,7 +28,8 @@ public:
   int queueIndex = 0;
 
   static constexpr auto fields() {
-    return Fields{FIELD(spriteRenderer), FIELD(key), FIELD(lockObj), FIELD(posLock), FIELD(interactObjects)};
+    return Fields{FIELD(spriteRenderer),  FIELD(key),        FIELD(lockObj), FIELD(posLock),
+                  FIELD(interactObjects), FIELD(castleTower)};
   }
 
   void Initialize(TreasureAdventure& adventure, CastleTower& tower);

@@ -9,6 +9,8 @@ namespace brixo {
 /// Keeps the stack of full screens, of which only the top one shows. It is made on first use.
 class ScreenManager : public PanelManager, public SharedInstance<ScreenManager> {
 public:
+  static constexpr auto fields() { return PanelManager::fields() + Fields{FIELD(currentScreen)}; }
+
   static ScreenManager& Instance() { return Exists() ? *Find() : LoadResource<ScreenManager>("Popup/ScreenManager"); }
   static Ref<ScreenManager> CheckInstance() { return Find(); }
 
