@@ -20,7 +20,7 @@ constexpr To saturate(From value) {
 /// Drops the fraction. Unlike a cast it is defined for every value: too large gives the limit, NaN gives 0.
 template <std::signed_integral To = int, std::floating_point From>
 constexpr To truncateToInt(From value) {
-  if (value != value) return 0;
+  if (std::isnan(value)) return 0;
   if (value <= static_cast<From>(std::numeric_limits<To>::min())) return std::numeric_limits<To>::min();
   if (value >= static_cast<From>(std::numeric_limits<To>::max())) return std::numeric_limits<To>::max();
   return static_cast<To>(value);

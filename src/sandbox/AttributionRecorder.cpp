@@ -30,7 +30,7 @@ void AttributionRecorder::answer() {
 
 void AttributionRecorder::sendEvent(const std::string& name, const AttributionParams& parameters) {
   std::string line = name;
-  for (const auto& [key, value] : parameters) line += ' ' + key + '=' + value;
+  for (const auto& [key, value] : parameters) line += fmt::format(" {}={}", key, value);
   trace("attribution", line);
 }
 

@@ -48,7 +48,7 @@ void SandboxDevice::defineSystemClasses() {
 // The only dimension that the game asks for is the navigation bar's height.
 void SandboxDevice::defineResources() {
   using Text = const std::string&;
-  const auto resources = std::make_shared<JavaObject>("android.content.res.Resources");
+  auto resources = std::make_shared<JavaObject>("android.content.res.Resources");
   resources->define("getIdentifier", [](Text name, Text, Text) { return name == "navigation_bar_height" ? 1 : 0; });
   resources->define("getDimensionPixelSize",
                     [this](int) { return sandbox_.settings()["device.insets.bottom"].asInt(); });

@@ -26,7 +26,7 @@ T required(const std::optional<T>& parsed, std::string_view word, std::string_vi
 
 Preferences::Value takePreferenceValue(Words& words) {
   const std::string type = words.take("int, float or text");
-  const std::string value = words.take("VALUE");
+  std::string value = words.take("VALUE");
   if (type == "int") return required(text::toInt(value), value, type);
   if (type == "float") return required(text::toFloat(value), value, type);
   if (type == "text") return value;

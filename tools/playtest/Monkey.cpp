@@ -70,7 +70,8 @@ constexpr Antic antics[] = {{48, tap}, {14, doubleTap},     {30, drag},        {
 const Antic& pickAntic(Random& random) {
   int roll = random.range(0, 100);
   for (const Antic& antic : antics) {
-    if ((roll -= antic.weight) < 0) return antic;
+    roll -= antic.weight;
+    if (roll < 0) return antic;
   }
   return antics[0];
 }

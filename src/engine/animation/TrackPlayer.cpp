@@ -120,8 +120,8 @@ void TrackPlayer::runTo(int index, double time, double seconds, std::vector<DueE
   const std::vector<ClipEvent>& events = entry.clip->events;
   for (; entry.playback.loop || entry.eventsRaised < events.size(); ++entry.eventsRaised) {
     const ClipEvent& event = events[entry.eventsRaised % events.size()];
-    double lap = static_cast<double>(entry.eventsRaised / events.size());
-    if ((lap + event.share) * entry.clip->length > time) break;
+    const size_t lap = entry.eventsRaised / events.size();
+    if ((static_cast<double>(lap) + event.share) * entry.clip->length > time) break;
     due.push_back({&event.name, index, track.replaced});
   }
 }

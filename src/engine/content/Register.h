@@ -60,7 +60,8 @@ inline constexpr FieldType fieldType{
 template <class T, class Access>
 ComponentType::Member describeMember(const Field<Access>& field) {
   using Value = std::remove_reference_t<std::invoke_result_t<Access, T&>>;
-  return {field.name, &fieldType<Value>, [](Component& self) -> void* { return &Access{}(static_cast<T&>(self)); }};
+  return {field.name, &fieldType<Value>,
+          [](Component& self) { return static_cast<void*>(&Access{}(static_cast<T&>(self))); }};
 }
 
 template <std::derived_from<Component> T>

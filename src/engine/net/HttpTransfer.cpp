@@ -45,7 +45,7 @@ void HttpTransfer::setAddress() {
 }
 
 void HttpTransfer::setPayload() {
-  for (const auto& [name, value] : request_.headers) addHeader(name + ": " + value);
+  for (const auto& [name, value] : request_.headers) addHeader(std::string(name).append(": ").append(value));
   if (request_.method != "GET") {
     setOption(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
     setOption(CURLOPT_POSTFIELDS, request_.body.data());

@@ -38,6 +38,7 @@ void Physics::update() {
   areas_.forEach([&](Area& area) { (area.trigger ? triggers : others).push_back(&area); });
   if (triggers.empty()) return;
   std::vector<Placed> bodies;
+  bodies.reserve(others.size());
   for (Area* area : others) bodies.push_back({area, area->shape(), area->bounds()});
 
   // Subscribers may move, hide and destroy areas, so all entries are found before the first is raised.

@@ -225,6 +225,7 @@ Pixel Painter::shade(Color color) const {
   const Color tinted = color * state_.tint;
   const float alpha = std::clamp(tinted.a, 0.f, 1.f) * 255;
   const auto channel = [&](float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and this runs for every quad
     return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * alpha + 0.5f);
   };
   return {channel(tinted.r), channel(tinted.g), channel(tinted.b), channel(state_.glows ? 0.f : 1.f)};

@@ -129,6 +129,8 @@ void Window::feed(const SDL_Event& event, Input& input) const {
       if (event.button.button == SDL_BUTTON_LEFT) {
         feedButton(toDisplay(event.button.x, event.button.y), event.type == SDL_MOUSEBUTTONDOWN, input);
       }
+      return;
+    default: return;
   }
 }
 
@@ -151,6 +153,8 @@ void Window::notice(int windowEvent, Input& input, std::vector<Change>& changes)
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       if (std::exchange(minimised_, false)) changes.push_back(Change::Restored);
+      return;
+    default: return;
   }
 }
 

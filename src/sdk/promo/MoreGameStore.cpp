@@ -59,6 +59,7 @@ void MoreGameStore::loadMoreGame() {
 void MoreGameStore::saveMoreGame() const {
   logLine("corvelkit: sdkmanager saveMoreGame");
   std::vector<std::string> pieces;
+  pieces.reserve(listMoreGame.size());
   for (const MoreGameOb& game : listMoreGame) pieces.push_back(game.ToString());
   prefs().setText(listKey, text::join(pieces, ";"));
 }

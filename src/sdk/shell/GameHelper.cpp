@@ -106,8 +106,7 @@ void GameHelper::Vibrate(Type_vibreate type) {
   const Vibration vibration = vibrations[std::min(static_cast<size_t>(type), std::size(vibrations) - 1)];
   try {
     GameHelperAndroid::Vibrate(vibration.amplitude, vibration.milliseconds);
-  } catch (const JavaError&) {
-    // Not every device has a motor.
+  } catch (const JavaError&) { // NOLINT(bugprone-empty-catch): not every device has a motor
   }
 }
 

@@ -15,12 +15,13 @@ REGISTER_COMPONENT(GridManager);
 
 Grid GridManager::GenerateGrid(Node& holder) const {
   Grid grid;
+  const int middleRow = height / 2;
   for (int column = 0; column < width; ++column) {
     for (int row = 0; row < height; ++row) {
       GridTile& tile = copyOf(tileTemplate, {.parent = holder});
       tile.Initialize(column * height + row, size);
       const float x = static_cast<float>(column - row) * size;
-      const float y = static_cast<float>(column + row) * 0.5f * size - static_cast<float>(height / 2);
+      const float y = static_cast<float>(column + row) * 0.5f * size - static_cast<float>(middleRow);
       tile.node().setLocalPosition({x, y});
       grid.emplace_back(tile);
     }

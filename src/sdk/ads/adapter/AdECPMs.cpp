@@ -53,6 +53,7 @@ AdUnit AdECPMs::current() const {
 
 std::vector<std::string> AdECPMs::ids() const {
   std::vector<std::string> all;
+  all.reserve(list.size());
   for (const AdUnit& unit : list) all.push_back(unit->adsId);
   return all;
 }

@@ -146,7 +146,9 @@ void BannerController::replay(int flagCollapse) {
 }
 
 void BannerController::tick(float seconds) {
-  if (bnIsWaitSessionAndStart < 0 || (bnIsWaitSessionAndStart += seconds) < 5) return;
+  if (bnIsWaitSessionAndStart < 0) return;
+  bnIsWaitSessionAndStart += seconds;
+  if (bnIsWaitSessionAndStart < 5) return;
   bnIsWaitSessionAndStart = hasPlayedEnough() ? -1 : 0;
   if (bnIsWaitSessionAndStart < 0) replay(ads.bnNmFlagCl);
 }

@@ -27,6 +27,7 @@ std::optional<DayActiveCondition> parseDayRange(std::string_view range) {
 template <class Item>
 std::string joinWritten(const std::vector<Item>& items, auto write, std::string_view separator) {
   std::vector<std::string> texts;
+  texts.reserve(items.size());
   for (const Item& item : items) texts.push_back(std::invoke(write, item));
   return text::join(texts, separator);
 }

@@ -60,7 +60,9 @@ void RemoveAdsState::resetAdsSub() { keepFlags(exceptRewarded | withRewarded | f
 int64_t RemoveAdsState::timePurchaseRemoveAdWithTime() { return removalFlags > 0 ? int64_t{1000} * timedStart : 0; }
 
 void RemoveAdsState::tick(float seconds) {
-  if (flagTimeRmAd <= 0 || timeRmAd <= 0 || (time4CheckTimeRm += seconds) < 5) return;
+  if (flagTimeRmAd <= 0 || timeRmAd <= 0) return;
+  time4CheckTimeRm += seconds;
+  if (time4CheckTimeRm < 5) return;
   time4CheckTimeRm = 0;
   if (now() / 1000 - flagTimeRmAd >= timeRmAd) ResetAdsTime();
 }

@@ -18,6 +18,7 @@ void logIds(std::string line, const StepShow& lists) {
 
 std::vector<int> idsOf(const std::vector<Ref<AdsBase>>& adapters) {
   std::vector<int> ids;
+  ids.reserve(adapters.size());
   for (const Ref<AdsBase>& adapter : adapters) ids.push_back(adapter->adsType);
   return ids;
 }

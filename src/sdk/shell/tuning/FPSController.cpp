@@ -20,7 +20,8 @@ void FPSController::onUpdate() {
 void FPSController::placeDisplay() const {
   const Display& screen = service<Display>();
   const float pixelsPerUnit = Canvas::around(display->node())->scale();
-  display->size = static_cast<float>(screen.height / 22) / pixelsPerUnit;
+  const int letterPixels = screen.height / 22;
+  display->size = static_cast<float>(letterPixels) / pixelsPerUnit;
   Box& box = display->node().get<Box>();
   box.anchor.min = box.anchor.max = {xShow, 1 - yShow};
   box.size = Vec2{screen.size().x, 100} / pixelsPerUnit;

@@ -1,5 +1,7 @@
 #include "sdk/ui/stack/BasePopup.h"
 
+#include <ranges>
+
 #include "engine/content/Register.h"
 #include "sdk/ui/stack/PopupManager.h"
 #include "sdk/ui/stack/ScreenManager.h"
@@ -41,8 +43,8 @@ float BasePopup::takeTop(bool overlay) {
   stack.putOnTop(*this);
 
   float wait = 0;
-  for (auto panel = replaced.rbegin(); panel != replaced.rend(); ++panel) {
-    const Ref<BasePopup> popup = panel->as<BasePopup>();
+  for (const auto& panel : std::views::reverse(replaced)) {
+    const Ref<BasePopup> popup = panel.as<BasePopup>();
     if (!popup) continue;
     // In a frozen game they go at once, and a wait would never end.
     if (frameClock().timeScale != 0) wait += popup->lengthOf(popup->hideAnimationClip);

@@ -240,7 +240,7 @@ TEST_P(AdmobFullScreen, ServesWhileThePluginsThreadRunsFree) {
   sandbox().setLockstep(false);
   behave("leavesAfter 6");
   AdListener show;
-  (adapter().*format.load)("full_win", {});
+  std::invoke(format.load, adapter(), "full_win", AdCallBack());
   ASSERT_TRUE(session.until(600, [&] { return loadedState() == 1; }));
   ASSERT_TRUE(format.show(adapter(), show));
   play("until 2 shown SandboxAd\nwait 0.1\ntap SandboxAd.clickBtn");
