@@ -70,7 +70,7 @@ const std::string& valueOf(const FormFields& values, const std::string& key) {
 
 int numberOf(const FormFields& values, const std::string& key) { return text::parseInt(valueOf(values, key)); }
 
-/// The values of one side of a battle's report: "Win" or "Lose".
+/// The values of one side of a battle's report, "Win" or "Lose"; with "", those of a push.
 Player sideOf(const FormFields& values, const std::string& side) {
   return {.userId = valueOf(values, "userId" + side),
           .money = numberOf(values, "money" + side),
@@ -130,12 +130,16 @@ std::string GameServer::login(const FormFields& values) {
 }
 
 std::string GameServer::pushData(const FormFields& values) {
+  // All is read first, so that a refused push changes nothing.
   const Player reported = sideOf(values, "");
+  const std::string& name = valueOf(values, "username");
+  const std::string& country = valueOf(values, "countryCode");
+  const std::string& avatar = valueOf(values, "avatar");
   Player& player = playerWithId(reported.userId);
   takeStanding(player, reported);
-  player.userName = valueOf(values, "username");
-  player.countryCode = valueOf(values, "countryCode");
-  player.avatarUrl = valueOf(values, "avatar");
+  player.userName = name;
+  player.countryCode = country;
+  player.avatarUrl = avatar;
   save();
   return stored;
 }
