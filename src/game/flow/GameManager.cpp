@@ -1,5 +1,7 @@
 #include "game/flow/GameManager.h"
 
+#include <utility>
+
 #include "engine/content/Content.h"
 #include "engine/content/Register.h"
 #include "engine/window/Display.h"
@@ -29,9 +31,8 @@ void GameManager::onCreate() {
   service<Display>().targetFrameRate = 60;
   handOver = SDKManager::CBFinishShowLanAge.subscribe([this](int code) {
     if (code != 0) return;
-    handOver.end();
     AdsHelper::Instance().showBanner();
-    Initialize();
+    if (!std::exchange(hasBooted, true)) Initialize();
   });
 }
 

@@ -78,6 +78,7 @@ private:
   const ZAV::PVP::PVPTroopContainerSO* container = nullptr;
   std::optional<ZAV::PVP::ServerSession> server;
   Subscription handOver;
+  bool hasBooted = false;
 };
 
 } // namespace brixo

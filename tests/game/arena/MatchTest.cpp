@@ -1,6 +1,12 @@
 #include "ArenaTest.h"
+#include "engine/content/ContentReader.h"
 #include "game/arena/CameraController.h"
+#include "game/arena/level/AISpawner.h"
+#include "game/arena/level/LevelContainerSO.h"
+#include "game/arena/level/ModuleObject.h"
 #include "game/arena/screen/IngameScreen.h"
+#include "sdk/ads/AdsHelper.h"
+#include "sdk/shell/SDKManager.h"
 
 namespace brixo::ZAV {
 namespace {
@@ -118,6 +124,33 @@ TEST_F(Match, TheDemoKeepsATeamInViewMostOfTheTime) {
     seconds += std::ranges::any_of(level().allPlayer, isInView);
   }
   EXPECT_GT(seconds, 200);
+}
+
+TEST_F(Match, ModulesWithTooFewStartsPlayWithThoseTheyHave) {
+  boot();
+  const auto& maps = table<LevelContainerSO>("tables/Arena/Maps");
+  for (int number = 1; number <= std::ssize(maps.modulesPath); ++number) {
+    const auto starts = maps.GetModuleObject(number).node().allBelow<AISpawner>();
+    for (size_t i = 1; i < starts.size(); ++i) starts[i]->node().hide();
+  }
+  GameFlow::Instance()->BackToMainMenu();
+  play("wait 10");
+  EXPECT_EQ(level().allPlayer.size(), 1u) << "the demo";
+
+  begin("playSurvivalBtn");
+  EXPECT_EQ(map().players.size(), 4u);
+  play("wait 6");
+  for (const auto& team : map().players) team->OnDead();
+  play("expect shown GetMoreTimeUI");
+}
+
+TEST_F(Match, ASecondHandOverAsksForTheBannerAndSetsNothingUpAgain) {
+  boot();
+  AdsHelper::Instance().hideBanner();
+  play("wait 1\nexpect not shown SandboxBanner\nmark");
+  SDKManager::CBFinishShowLanAge.raise(0);
+  play("until 3 shown SandboxBanner");
+  play("tap MainScreen.playCampaignBtn\nexpect count event play_campaign 1\nexpect not seen log LoadData");
 }
 
 TEST_F(Match, ANewMapShowsNothingOfTheOldTeams) {

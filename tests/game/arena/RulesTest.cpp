@@ -76,18 +76,36 @@ TEST_F(ArenaContent, RefusesAMapWithoutAWall) {
               ThrowsMessage<std::exception>(HasSubstr("wall")));
 }
 
-TEST_F(ArenaContent, EveryMapHasEnemiesAndFeedsThem) {
+TEST_F(ArenaContent, EveryLevelHasEnemiesAwayFromThePlayerAndFeedsAllTeams) {
   const auto& maps = table<LevelContainerSO>("tables/Arena/Maps");
-  const auto check = [](const Node& map, size_t leastEnemies, size_t pointsPerTeam) {
-    const size_t enemies = map.allBelow<AISpawner>().size();
-    EXPECT_GE(enemies, leastEnemies) << map.name;
-    EXPECT_GE(map.allBelow<CharacterSpawner>().size(), pointsPerTeam * (enemies + 1)) << map.name;
-  };
-  for (int number = 1; number <= std::ssize(maps.levelsPath); ++number) check(maps.GetLevel(number).node(), 1, 2);
-  for (int number = 1; number <= std::ssize(maps.modulesPath); ++number)
-    check(maps.GetModuleObject(number).node(), 5, 1);
+  for (int number = 1; number <= std::ssize(maps.levelsPath); ++number) {
+    SCOPED_TRACE(number);
+    const LevelObject& level = maps.GetLevel(number);
+    const auto starts = level.node().allBelow<AISpawner>();
+    EXPECT_THAT(starts.size(), testing::AllOf(testing::Ge(1u), testing::Le(20u)));
+    EXPECT_GE(level.node().allBelow<CharacterSpawner>().size(), 2 * (starts.size() + 1));
+    for (const auto& start : starts) {
+      EXPECT_GT(start->node().position().xy().length(), 15);
+      EXPECT_TRUE(level.mapBound().contains(start->node().position().xy()));
+    }
+  }
   EXPECT_EQ(&maps.GetLevel(-3), &maps.GetLevel(1));
-  check(maps.GetLevel(INT_MAX).node(), 1, 2);
+  EXPECT_NO_THROW(maps.GetLevel(INT_MAX));
+}
+
+TEST_F(ArenaContent, EveryModuleStartsAQuarterOfTheSurvivalTeamsAndFeedsThem) {
+  const auto& maps = table<LevelContainerSO>("tables/Arena/Maps");
+  ASSERT_GE(maps.modulesPath.size(), 6u);
+  for (int number = 1; number <= std::ssize(maps.modulesPath); ++number) {
+    SCOPED_TRACE(number);
+    const Node& module = maps.GetModuleObject(number).node();
+    const size_t enemies = module.allBelow<AISpawner>().size();
+    EXPECT_GE(enemies, 5u);
+    // The menu's module has room only for what fits between the title and the buttons.
+    const size_t pointsPerTeam = number == 6 ? 1 : 2;
+    EXPECT_GE(module.allBelow<CharacterSpawner>().size(), pointsPerTeam * (enemies + 1));
+  }
+  EXPECT_EQ(&maps.GetModuleObject(0), &maps.GetModuleObject(1));
 }
 
 } // namespace

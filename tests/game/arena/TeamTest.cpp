@@ -1,4 +1,7 @@
+#include <climits>
+
 #include "ArenaTest.h"
+#include "engine/content/ContentFiles.h"
 #include "game/arena/CameraController.h"
 #include "game/arena/unit/CharacterContainerSO.h"
 #include "game/arena/unit/CharacterFactory.h"
@@ -34,6 +37,28 @@ TEST_F(Team, TheStrongerTakesThePowerAtOnceAndTheUnitsAfterTheBlow) {
   EXPECT_THAT(powers(player().listCharacter), ElementsAre(16));
   EXPECT_EQ(neutralPower(), 0);
   EXPECT_FALSE(enemy().isActive);
+}
+
+TEST_F(Team, PowerStopsAtTheLargestNumber) {
+  beginLevel(2);
+  // Giants in place of the stronger kinds, or it would take a million units to show such a power.
+  auto& kinds = const_cast<CharacterContainerSO&>(characterContainer());
+  for (int i = 0; i < 4; ++i) kinds.container.rbegin()[i]->powerPoint = 1 << (30 - 6 * i);
+  kinds = ContentReader::parse(contentFiles().read("tables/Arena/Units.json"), "units").as<CharacterContainerSO>();
+
+  Character& neutral = CharacterFactory::SpawnCharacter(*kinds.GetCharacterByPower(8), {});
+  const std::pair<const char*, std::function<void()>> gains[] = {
+      {"gathering", [&] { player().AddAlly(neutral, true); }},
+      {"the break's reward", [] { player().Evolution(); }},
+      {"a revive", [] { player().Revive(); }},
+      {"a fight", [] { player().Attack(enemy()); }},
+  };
+  enemy().SetPower(8);
+  for (const auto& [name, gain] : gains) {
+    player().SetPower(INT_MAX - 3);
+    gain();
+    EXPECT_EQ(player().totalPower, INT_MAX) << name;
+  }
 }
 
 TEST_F(Team, ADrawEndsBoth) {
