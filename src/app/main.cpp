@@ -1,12 +1,20 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
 #include "app/App.h"
 #include "app/Desktop.h"
 #include "base/Random.h"
 #include "base/Trace.h"
 #include "engine/storage/DataFolder.h"
+
+namespace {
+
+/// Unlike fmt::print it never throws: the console may be a file on a full disk, and play goes on.
+void say(const std::string& line) { std::fputs(line.c_str(), stderr); }
+
+} // namespace
 
 int main(int count, char** words) {
   using namespace brixo;
@@ -24,7 +32,7 @@ int main(int count, char** words) {
   CLI11_PARSE(line, count, words);
 
   const TraceListener console([verbose](std::string_view kind, std::string_view text) {
-    if (verbose || kind == "error") fmt::print(stderr, "{} {}\n", kind, text);
+    if (verbose || kind == "error") say(fmt::format("{} {}\n", kind, text));
   });
   try {
     if (options.dataFolder.empty()) options.dataFolder = DataFolder::usualPath();
@@ -32,7 +40,7 @@ int main(int count, char** words) {
     playOnDesktop(app, scene);
     return 0;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "brixo: {}\n", error.what());
+    say(fmt::format("brixo: {}\n", error.what()));
     return 1;
   }
 }

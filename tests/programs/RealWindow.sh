@@ -33,4 +33,7 @@ kill -TERM $game
 wait $game
 game=
 grep -q 'pause=True' "$work/said"
-! grep '^error' "$work/said"
+if grep '^error' "$work/said"; then exit 1; fi
+
+# A console that cannot be written to does not end the game.
+timeout --preserve-status 3 "$1/brixo" --data "$work/data" --verbose 2>/dev/full
