@@ -2,7 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/ui/Canvas.h"
-#include "sdk/core/SdkUtil.h"
+#include "game/common/CanvasFit.h"
 
 namespace brixo {
 
@@ -10,7 +10,7 @@ REGISTER_COMPONENT(UIManager);
 
 void UIManager::Initialize(GameFlow& gameManager) {
   manager = gameManager;
-  for (const auto& canvas : canvasScaler) canvas->match = SdkUtil::isiPad() ? 1 : 0;
+  for (const auto& canvas : canvasScaler) CanvasFit::keep(*canvas);
   for (const auto& screen : screens) screen->Initialize(*this);
   for (const auto& popup : popups) popup->Initialize(*this);
   topUI->Initialize();

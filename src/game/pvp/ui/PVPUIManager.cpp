@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Group.h"
+#include "game/common/CanvasFit.h"
 #include "game/common/UIManager.h"
 #include "game/pvp/PVPManager.h"
 #include "game/pvp/ui/PVPBattleScreen.h"
@@ -12,7 +13,6 @@
 #include "game/pvp/ui/PVPUINotEnoughCoin.h"
 #include "game/pvp/ui/PVPUIRank.h"
 #include "game/pvp/ui/PVPUIVictory.h"
-#include "sdk/core/SdkUtil.h"
 
 namespace brixo::ZAV::PVP {
 
@@ -27,7 +27,7 @@ void PVPUIManager::Initialize(PVPManager& manager) {
   ranking->Initialize(manager);
   buyCoinButton->onClick(OpenShop);
   coins.follow(coinText);
-  canvasScaler->match = SdkUtil::isiPad() ? 1 : 0;
+  CanvasFit::keep(*canvasScaler);
 }
 
 void PVPUIManager::OnBackHome() {

@@ -1,5 +1,6 @@
 #include "game/tower/ui/XTUIManager.h"
 #include "engine/ui/Ui.h"
+#include "game/common/CanvasFit.h"
 
 #include "engine/content/Register.h"
 #include "game/common/AudioManager.h"
@@ -8,7 +9,6 @@
 #include "game/tower/ui/XTIngameUI.h"
 #include "game/tower/ui/XTLoseUI.h"
 #include "game/tower/ui/XTWinUI.h"
-#include "sdk/core/SdkUtil.h"
 
 namespace brixo::Treasure {
 
@@ -22,7 +22,7 @@ void XTUIManager::Initialize(TreasureAdventure& adventure) {
   loseUI->Initialize(adventure);
   chooseWeaponUI->Initialize(adventure);
   gold_.follow(goldTxt);
-  canvasScaler->match = SdkUtil::isiPad() ? 1 : 0;
+  CanvasFit::keep(*canvasScaler);
 }
 
 void XTUIManager::OnStart() {
