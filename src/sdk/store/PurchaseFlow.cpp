@@ -188,7 +188,8 @@ void PurchaseFlow::OnPurchasePending(const StoreOrder& order) {
 void PurchaseFlow::accept(const Payment& payment) {
   const std::string& sku = payment.product.id;
   logLine("corvelkit: IAP OnPurchasePending purchase ok productid={}", sku);
-  if (const PkgObject* package = catalogue_.withSku(sku); package && package->isSubscription()) {
+  const PkgObject* package = catalogue_.withSku(sku);
+  if (package && package->isSubscription() && !entitled_.contains(payment.transactionId)) {
     logLine("corvelkit: IAP OnPurchasePending sub CheckEntitlement");
     unentitled_.set(sku, payment);
   } else if (pending_.wasHandled(payment.transactionId)) {
@@ -222,6 +223,7 @@ void PurchaseFlow::OnCheckEntitlement(const StoreProduct& product, EntitlementSt
   if (status != EntitlementStatus::FullyEntitled) return handlePurchaseFaild(product.id, enumName(status));
   const Payment payment = unentitled_.at(product.id);
   unentitled_.erase(product.id);
+  if (!payment.transactionId.empty()) entitled_.insert(payment.transactionId);
   handlePurchaseSuc(payment);
 }
 

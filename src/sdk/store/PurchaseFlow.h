@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ private:
   std::vector<StoreOrder> held_;
   /// By store product id: the subscriptions that are paid and wait for their entitlement.
   OrderedMap<std::string, Payment> unentitled_;
+  /// The transactions of those that have been granted, since a second delivery may still be on its way.
+  std::set<std::string> entitled_;
   /// The store has been connected.
   bool statusInit = false;
   /// Fetches are answered in the order in which they were asked.

@@ -140,6 +140,18 @@ TEST_F(Store, ASubscriptionWithAForgedReceiptIsNotEntitled) {
   EXPECT_THAT(answers, ElementsAre("0 brixo.vip.month"));
 }
 
+TEST_F(Store, ASubscriptionDeliveredAgainAfterItsGrantIsOnlyConfirmed) {
+  boot();
+  buy("vip_month");
+  // The restore overtakes the order's own delivery.
+  play("until 3 shown SandboxStore\nset store.delay 3\ntap SandboxStore.buyBtn\nset store.delay 0.1");
+  InappHelper::RestorePurchases();
+  play("wait 5");
+  EXPECT_THAT(answers, ElementsAre("1 brixo.vip.month"));
+  EXPECT_THAT(traced("store", "confirm"), testing::SizeIs(2));
+  EXPECT_THAT(traced("log", "handlePurchaseSuc"), testing::SizeIs(1));
+}
+
 TEST_F(Store, ASubscriptionFromAnotherDeviceRemovesAdsAndGoesOnFromToday) {
   auto& ledger = sandbox().standIn<StoreBilling>().ledger();
   ledger.confirm(ledger
