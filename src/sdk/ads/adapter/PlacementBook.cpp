@@ -22,6 +22,14 @@ FullRecord lookUpInterstitial(const Placements<AdPlacementFull>& dic, std::strin
 
 } // namespace
 
+template <class Record>
+std::shared_ptr<Record> PlacementBook::makeRecord() {
+  return std::make_shared<Record>();
+}
+template std::shared_ptr<AdPlacementBanner> PlacementBook::makeRecord();
+template std::shared_ptr<AdPlacementNative> PlacementBook::makeRecord();
+template std::shared_ptr<AdPlacementFull> PlacementBook::makeRecord();
+
 FullRecord PlacementBook::getPlOpenAd(std::string_view pl) const {
   return lookUp(dicPLOpenAd, placementName::converted("full_", "openad_", pl), PLOpenDefault);
 }

@@ -55,7 +55,7 @@ public:
   /// The record of exactly this name, which is made when it is missing.
   template <class Record>
   static std::shared_ptr<Record> recordNamed(Placements<Record>& dic, const std::string& name) {
-    if (!dic.contains(name)) dic.set(name, std::make_shared<Record>())->placement = name;
+    if (!dic.contains(name)) dic.set(name, makeRecord<Record>())->placement = name;
     return dic.at(name);
   }
 
@@ -65,6 +65,11 @@ public:
     dic.clear();
     recordNamed(dic, name)->adECPM.listFromDstring(units, ';');
   }
+
+  /// A new empty record. Made in one place for each kind, so that callers deep inside visitors do not each make the
+  /// shared block's code, which one compiler then leaves out.
+  template <class Record>
+  static std::shared_ptr<Record> makeRecord();
 
   Placements<AdPlacementBanner> dicPLBanner, dicPLCl, dicPLRect;
   Placements<AdPlacementNative> dicPLNative, dicPLBnNt, dicPLNativeCl, dicPLRectNt;
