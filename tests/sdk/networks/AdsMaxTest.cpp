@@ -165,6 +165,8 @@ protected:
               pref cf_placement_full text 'full_default,0,ca-app-pub/c;ca-app-pub/d'
               set ads.lateBy 4)");
     }
+    if (GetParam() > 32)
+      play("pref cf_full2Sessiontime int 0\npref cf_full2TypeShow int " + std::string(GetParam() > 36 ? "4" : "1"));
     startAds();
   }
 
@@ -193,7 +195,7 @@ protected:
     play("wait 0.1");
     const Ref<SandboxAd> ad = topAd();
     if (!ad) return;
-    if (player.chance(0.3)) play("tap SandboxAd.clickBtn");
+    if (player.chance(0.3)) ad->node().findChild("Install")->get<Button>().click();
     if (player.chance(0.3)) leave();
     play(fmt::format("wait {}", player.range(0.f, 9.f)));
     if (ad->node().findChild("Earned")->isShown()) callers.back().hasEarned = true;
@@ -222,6 +224,10 @@ TEST_P(AdStorm, NoRewardIsLostOrDoubledAndTheGameGoesOn) {
   }
   for (const AdListener& listener : refused) EXPECT_THAT(listener.states(), IsEmpty());
   EXPECT_GT(std::ranges::count_if(callers, &Caller::hasEarned), 0);
+  if (GetParam() > 32) {
+    EXPECT_GT(std::ranges::count_if(callers, [](const Caller& caller) { return caller.listener.count(AD_SHOW2) > 0; }),
+              0);
+  }
   EXPECT_EQ(frameClock().timeScale, 1);
   EXPECT_EQ(ads().count4AdShowing(), 0);
   EXPECT_FALSE(waitOverlays().obWaitAd->isShown());
@@ -231,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, AdStorm, testing::Range(1, 13));
 INSTANTIATE_TEST_SUITE_P(WithTheTwinsFirst, AdStorm, testing::Range(13, 19));
 INSTANTIATE_TEST_SUITE_P(WithAdMobAlone, AdStorm, testing::Range(19, 23));
 INSTANTIATE_TEST_SUITE_P(WithAdMobLoadingAll, AdStorm, testing::Range(27, 32));
+INSTANTIATE_TEST_SUITE_P(WithChainedAds, AdStorm, testing::Range(33, 41));
 
 } // namespace
 } // namespace brixo
