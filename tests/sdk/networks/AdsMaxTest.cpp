@@ -62,13 +62,17 @@ TEST_F(Max, OnlyTheFirstInstanceRepeatsALoadThatCameTooEarly) {
   EXPECT_THAT(traced("max", "load"), ElementsAre(R"(loadRewarded("max-gift-high"))"));
 }
 
-TEST_F(Max, NewIdsDoNotMakeItDeafToItsOwnAd) {
+TEST_F(Max, ItHearsItsOwnUnitsAndOnlyThoseWhateverTheIds) {
   startAds();
   AdListener caller;
   ads().showGift("coins", 99, caller);
+  play("wait 1");
+  // A piece of its own text, and a unit of the other instance.
+  for (const char* unit : {"max-gift", "max-low-gift"})
+    service<MaxSdk>().on(MaxSdk::Rewarded, MaxSdk::Hidden).raise({unit});
   max().setGiftId("other-unit");
   play(watchToTheEnd);
-  EXPECT_EQ(caller.count(AD_REWARD_OK), 1);
+  EXPECT_THAT(caller.states(), ElementsAre(AD_SHOW, AD_SHOW_MISS_CB, AD_REWARD_OK, AD_CLOSE));
   play("expect pref mem_df6_gift_id other-unit");
 }
 
