@@ -6,7 +6,10 @@
 namespace brixo {
 
 AdClickGate& adClickGate() {
-  static AdClickGate gate(2.5f, "corvelkit: sdkmanager");
+  static AdClickGate gate(2.5f, {.linkOpened = "corvelkit: sdkmanager ad click openLink",
+                                 .cameBack = "corvelkit: sdkmanager ad click return",
+                                 .noLink = "corvelkit: sdkmanager ad click but not openLink",
+                                 .allowedAgain = "corvelkit: sdkmanager set allow openad after open link"});
   return gate;
 }
 
@@ -20,9 +23,9 @@ void AdClickGate::onClickAd() {
 void AdClickGate::onPause(bool paused) {
   if (!isClickAd || (paused && statusClickAd != 1)) return;
   statusClickAd = 0;
-  if (paused) return log("ad click openLink");
+  if (paused) return log(lines_.linkOpened);
   isClickAd = false;
-  log("ad click return");
+  log(lines_.cameBack);
   scheduler().after(lifetime_, 0.35f, [this] { allowAfterLink(); });
 }
 
@@ -31,16 +34,16 @@ void AdClickGate::giveUpOnLink() {
   statusClickAd = 0;
   isClickAd = false;
   isAlowShowAppOpenAd = true;
-  log("ad click but not openLink");
+  log(lines_.noLink);
 }
 
 void AdClickGate::allowAfterLink() {
   isAlowShowAppOpenAd = true;
-  log("set allow openad after open link");
+  log(lines_.allowedAgain);
 }
 
-void AdClickGate::log(std::string_view line) const {
-  if (!logPrefix_.empty()) logLine("{} {}", logPrefix_, line);
+void AdClickGate::log(std::string_view line) {
+  if (!line.empty()) logLine(line);
 }
 
 } // namespace brixo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/scene/Object.h"
 
@@ -9,13 +9,16 @@ namespace brixo {
 /// Whether an app-open ad may show now. The ad components clear it around their own ads.
 inline bool isAlowShowAppOpenAd = true;
 
+/// What a gate writes to the log at each of its steps; an empty line is not written.
+struct AdClickLines {
+  std::string_view linkOpened, cameBack, noLink, allowedAgain;
+};
+
 /// Keeps the app-open ad away from a player who comes back from a link that an ad opened. Main thread only.
 class AdClickGate {
 public:
-  /// `linkWait` is how long a click may take to send the app to the background. `logPrefix` begins its log lines;
-  /// without one it writes none.
-  explicit AdClickGate(float linkWait, std::string logPrefix = {})
-      : linkWait_(linkWait), logPrefix_(std::move(logPrefix)) {}
+  /// `linkWait` is how long a click may take to send the app to the background.
+  explicit AdClickGate(float linkWait, AdClickLines lines = {}) : linkWait_(linkWait), lines_(lines) {}
 
   void onClickAd();
   void onPause(bool paused);
@@ -23,10 +26,10 @@ public:
 private:
   void giveUpOnLink();
   void allowAfterLink();
-  void log(std::string_view line) const;
+  static void log(std::string_view line);
 
   float linkWait_;
-  std::string logPrefix_;
+  AdClickLines lines_;
   /// An ad was clicked, and the app has not come back from its link.
   bool isClickAd = false;
   /// 1 while the click may still open a link.

@@ -59,8 +59,10 @@ TEST_F(SDKManagerTest, AnAdClickBlocksTheAppOpenAdForAMomentOrUntilTheReturn) {
   EXPECT_FALSE(allowedAfter("wait 2.4"));
   EXPECT_TRUE(allowedAfter("wait 0.2"));
   sdk().onClickAd();
-  EXPECT_FALSE(allowedAfter("wait 2.4\npause\nwait 1\nresume\nexpect seen log 'ad click return'"));
-  EXPECT_TRUE(allowedAfter("wait 0.4\nexpect count log 'not openLink' 1\nexpect seen log 'after open link'"));
+  EXPECT_FALSE(allowedAfter("wait 2.4\npause\nexpect seen log 'corvelkit: sdkmanager ad click openLink'"));
+  EXPECT_FALSE(allowedAfter("wait 1\nresume\nexpect seen log 'corvelkit: sdkmanager ad click return'"));
+  EXPECT_TRUE(allowedAfter("wait 0.4\nexpect count log 'corvelkit: sdkmanager ad click but not openLink' 1"));
+  play("expect seen log 'corvelkit: sdkmanager set allow openad after open link'");
 }
 
 TEST_F(SDKManagerTest, TheWaitBeforeAnAdEndsByItselfOrAtAPause) {
