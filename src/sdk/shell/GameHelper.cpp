@@ -75,7 +75,7 @@ void GameHelper::HandleGetCountryCode(const std::string& description) {
   dispatcher().post([old = deviceIdentity().setCountryCode(description), code = text::lower(description)] {
     logLine("corvelkit: GameHelper HandleGetCountryCode countryCode={}", code);
     prefs().setText(DeviceIdentity::countryKey, code);
-    if (old != code) configureAdsForRegion();
+    if (!old.empty() && old != code) configureAdsForRegion();
     applyCountry(code);
   });
 }
