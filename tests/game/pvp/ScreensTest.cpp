@@ -82,6 +82,19 @@ TEST_F(PvpScreens, AReusedRowOfTheRankingKeepsNothingOfItsLastPlayer) {
   EXPECT_TRUE(flag.node().isShown());
 }
 
+TEST_F(PvpScreens, ALateAnswerToAClosedRankingIsDropped) {
+  boot(squad(1));
+  enter();
+  play(R"(set web.delay 3
+          reply rankbyattack 500 ""
+          tap PVPHomeScreen.rankButton
+          tap PVPUIRank.btClose
+          wait 4
+          expect not shown PopupNoConnectionCtr
+          tap PVPHomeScreen.rankButton
+          until 4 shown PopupNoConnectionCtr)");
+}
+
 TEST_F(PvpScreens, UpgradingTheCentreDoesNotSkipAStepOfTheTutorial) {
   play(R"(pref survival_play_count int 2
           pref cf_open_ad_showat int 0

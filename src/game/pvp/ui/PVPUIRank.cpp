@@ -108,7 +108,8 @@ void PVPUIRank::getRank() {
   const int now = static_cast<int>(SdkUtil::CurrentTimeMilis() / 60000);
   const int64_t age = int64_t{now} - lastFetch;
   const bool useCache = age >= 0 && age < 2;
-  const auto answer = [this, now, useCache](const std::optional<io::RankingApiResultOb>& reply) {
+  const auto answer = [this, now, useCache, opening = ++openingNumber](const auto& reply) {
+    if (!isActive || opening != openingNumber) return;
     if (takeReply(reply) && !useCache) lastFetch = now;
   };
   const int attack = DataManager::Instance()->userDataObj.battle.power;

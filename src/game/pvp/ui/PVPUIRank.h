@@ -55,6 +55,8 @@ private:
   Ref<Node> loading;
   /// 0 shows the rows around the player, 1 the top.
   int stateRank = 0;
+  /// Counts the openings, so that an answer comes only to the one that asked.
+  int openingNumber = 0;
   io::RankingApiResultOb listRank;
 };
 
