@@ -12,6 +12,7 @@
 #include "game/tower/TowerCamera.h"
 #include "game/tower/fighters/Raida.h"
 #include "game/tower/level/CastleLevel.h"
+#include "game/tower/level/CastleRoom.h"
 #include "game/tower/level/CastleTheme.h"
 #include "game/tower/sequences/StartCinematic.h"
 #include "game/tower/ui/XTUIManager.h"
@@ -95,7 +96,11 @@ void TreasureAdventure::BackToMainGame() {
 
 void TreasureAdventure::SwitchGameState(GameState newState) { gameState_ = run.isLost() ? GameState::READY : newState; }
 
-bool TreasureAdventure::canDrag() const { return isPlaying() && !isFinished && !raida->isInteracting(); }
+bool TreasureAdventure::canDrag() const {
+  // He stays until his room has run what he met there, since what follows by itself acts on him.
+  const bool roomIsBusy = raida->currentRoom && raida->currentRoom->isBusy();
+  return isPlaying() && !isFinished && !raida->isInteracting() && !roomIsBusy;
+}
 
 void TreasureAdventure::Victory() {
   if (gameState_ == GameState::READY || !run.settle(LevelRun::Outcome::Won)) return;

@@ -70,6 +70,18 @@ TEST_F(TowerPlay, ARoomIgnoresADropWhileItsContentRuns) {
   EXPECT_TRUE(game().currentLevel->target->castleRooms[0]->IsValid());
 }
 
+TEST_F(TowerPlay, TheHeroStaysInARoomUntilWhatHeMetThereIsDone) {
+  load(5, {tower({room({trap(1), potion(3, true), potion(2, true)}), room({guardian(1)})})});
+  const auto rooms = game().currentLevel->target->castleRooms;
+  const std::string toUpper = "press Raida\nmove CastleLevel.target.castleRooms[1]\nwait 0.05\nrelease\nwait 0.05\n";
+  play("press Raida\nmove CastleLevel.target.castleRooms[0]\nwait 0.05\nrelease\nwait 0.1\n" + toUpper);
+  EXPECT_TRUE(hero().CheckCurrentRoom(*rooms[0]));
+  waitForTurn();
+  play(toUpper + "wait 5");
+  EXPECT_TRUE(hero().CheckCurrentRoom(*rooms[1]));
+  EXPECT_EQ(hero().healthPoint(), 10);
+}
+
 TEST_F(TowerPlay, AChangeOfWeaponAtAnyMomentOfAFightLeavesTheHeroFreeAndTheGuardianGone) {
   for (float moment = 0; moment < 1.6f; moment += 0.1f) {
     SCOPED_TRACE(moment);
