@@ -21,6 +21,7 @@ public:
     return true;
   }
   bool isLost() const { return outcome_ == Outcome::Lost; }
+  bool isWon() const { return outcome_ == Outcome::Won; }
   bool isOver() const { return outcome_ != Outcome::Open; }
 
   void start(Routine routine) { scheduler().start(lifetime_, std::move(routine)); }

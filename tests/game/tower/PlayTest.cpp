@@ -1,6 +1,7 @@
 #include "TowerTest.h"
 #include "game/tower/TowerCamera.h"
 #include "game/tower/fighters/EnemyCharacter.h"
+#include "game/tower/ui/XTIngameUI.h"
 #include "sdk/shell/SDKManager.h"
 
 namespace brixo::Treasure {
@@ -127,6 +128,16 @@ TEST_F(TowerPlay, AnAdOrAPopupKeepsAPressFromTheHeroButTheTowersOwnScreensDoNot)
   addToScreens(R"({"Box": {"anchor": "fill"}, "Blocker": {}})");
   play(drag);
   EXPECT_EQ(hero().healthPoint(), 11);
+}
+
+TEST_F(TowerPlay, ASkipPaidForAfterTheVictoryLeavesTheNextLevelAsItIs) {
+  enter();
+  play("wait 12");
+  load(5, {tower({room({trap(1), potion(1, true)})})});
+  drop(1, 0);
+  game().uiManager->ingameUI->Skip();
+  play("until 3 shown SandboxAd\nuntil 8 shown SandboxAd.rewardMark\nwait 3\ntap SandboxAd.closeBtn\nwait 1");
+  play("expect shown XTWinUI\nexpect count event _win 1\nexpect not seen event play_tower\nexpect pref KS 2");
 }
 
 TEST_F(TowerPlay, TheHerosOwnTowerCanGainTheRoomThatItLoses) {

@@ -46,6 +46,8 @@ void XTIngameUI::Skip() {
   playSound("Click Button");
   if (!manager->isPlaying()) return;
   rewarded("skiplevel", [this] {
+    // Won while the ad played: the victory has counted the level already.
+    if (manager->run.isWon()) return;
     ++TreasureAdventure::level;
     manager->LoadLevel();
   });
