@@ -2,6 +2,7 @@
 #include "game/tower/TowerCamera.h"
 #include "game/tower/fighters/EnemyCharacter.h"
 #include "game/tower/ui/XTIngameUI.h"
+#include "playtest/Name.h"
 #include "sdk/shell/SDKManager.h"
 
 namespace brixo::Treasure {
@@ -60,6 +61,26 @@ TEST_F(TowerPlay, ADefeatIsFinal) {
   EXPECT_EQ(hero().healthPoint(), 0);
   EXPECT_EQ(game().gameState(), State::READY);
   play("wait 4\nexpect shown XTLoseUI\nexpect count event _lose 1\nexpect not seen event _win");
+}
+
+TEST_F(TowerPlay, TheHerosNumberCountsOverThreeQuartersOfASecondAndTheLastCountWritesLast) {
+  load(5, {tower({room({potion(1)})})});
+  const playtest::Name number("Raida.hpText");
+  std::vector<int> shown;
+  hero().SetHealth(21);
+  for (int frame = 0; frame < 50; ++frame, session.frame()) shown.push_back(std::stoi(number.caption().value()));
+  EXPECT_EQ(shown.front(), 5);
+  EXPECT_TRUE(std::ranges::is_sorted(shown));
+  EXPECT_EQ(std::ranges::find(shown, 21) - shown.begin(), 45);
+
+  hero().SetHealth(30);
+  hero().SetHealth(12);
+  play("wait 1\nexpect text Raida.hpText 12");
+
+  hero().SetHealth(-5);
+  EXPECT_EQ(hero().healthPoint(), 0);
+  EXPECT_EQ(game().gameState(), State::READY);
+  play("wait 0.5\nexpect not text Raida.hpText \"\"\nwait 0.3\nexpect text Raida.hpText \"\"");
 }
 
 TEST_F(TowerPlay, ARoomIgnoresADropWhileItsContentRuns) {
