@@ -83,6 +83,24 @@ TEST_F(TowerPlay, TheHerosNumberCountsOverThreeQuartersOfASecondAndTheLastCountW
   play("wait 0.5\nexpect not text Raida.hpText \"\"\nwait 0.3\nexpect text Raida.hpText \"\"");
 }
 
+TEST_F(TowerPlay, AKeyOpensItsRoomAtOnceAndWhatFollowsItWaitsForAnotherDrop) {
+  const std::string key = R"({"name": "KeyA", "template": "Tower/Contents/Key"})";
+  const std::string locked =
+      R"({"template": "Tower/Rooms/Keep", "CastleRoom": {"key": "KeyA"}, "children": [)" + potion(2) + "]}";
+  load(5, {tower({room({key, guardian(1)}), locked})});
+  const auto rooms = game().currentLevel->target->castleRooms;
+  EXPECT_FALSE(rooms[1]->IsValid());
+  drop(1, 1);
+  EXPECT_EQ(hero().healthPoint(), 5) << "a locked room takes no drop";
+  drop(1, 0);
+  EXPECT_TRUE(rooms[1]->IsValid());
+  play("wait 0.6\nexpect not shown KeyItem");
+  EXPECT_EQ(hero().healthPoint(), 5);
+  drop(1, 0);
+  play("wait 3");
+  EXPECT_EQ(hero().healthPoint(), 6);
+}
+
 TEST_F(TowerPlay, ARoomIgnoresADropWhileItsContentRuns) {
   load(50, {tower({room({guardian(4), guardian(8)})})});
   drop(1, 0);
