@@ -101,6 +101,30 @@ TEST_F(TowerPlay, AKeyOpensItsRoomAtOnceAndWhatFollowsItWaitsForAnotherDrop) {
   EXPECT_EQ(hero().healthPoint(), 6);
 }
 
+TEST_F(TowerPlay, AHouseKeepsItsRoomsWhereTheyStand) {
+  enter();
+  constexpr auto form = R"({{"HouseLevel": {{"healthStart": 5}}, "children": [{{
+    "template": "Tower/Towers/House", "HouseTower": {{"startRoom": "Start"}}, "children": [
+      {{"name": "Start", "template": "Tower/Rooms/Parlour", "position": [-0.85, 1.1]}},
+      {{"template": "Tower/Rooms/Parlour", "position": [0.85, 1.1], "children": [{}]}},
+      {{"template": "Tower/Rooms/Parlour", "position": [-0.85, 2.05], "children": [{}]}}]}}]}})";
+  LevelContainerSO house;
+  house.levels = {build(fmt::format(form, potion(1), potion(2))).get<CastleLevel>()};
+  game().levelContainer = &house;
+  game().LoadLevel();
+  EXPECT_TRUE(game().canDrag()) << "no preview";
+  const auto rooms = game().currentLevel->current->castleRooms;
+  drop(0, 1);
+  drop(0, 2);
+  play("wait 2");
+  EXPECT_EQ(rooms[1]->node().localPosition(), Vec3(0.85f, 1.1f, 0));
+  EXPECT_TRUE(rooms[1]->node().isShown());
+  EXPECT_EQ(rooms[1]->node().localScale(), Vec3::all(1));
+  EXPECT_THAT(game().currentLevel->current->node().allBelow<CastleRoom>(), SizeIs(3)) << "nor does it grow";
+  play("until 3 shown XTWinUI\nexpect count event _win 1");
+  EXPECT_EQ(hero().healthPoint(), 8);
+}
+
 TEST_F(TowerPlay, ARoomIgnoresADropWhileItsContentRuns) {
   load(50, {tower({room({guardian(4), guardian(8)})})});
   drop(1, 0);
