@@ -167,6 +167,9 @@ TEST_F(TowerPlay, ADragEndsInTheLastRoomPassedOrBackHome) {
   play("press 270,200\nmove CastleRoom[0]\nwait 0.1\nrelease\nwait 0.1");
   EXPECT_EQ(hero().healthPoint(), 5) << "a press beside him picks nothing up";
 
+  play("press 150,660\nwait 0.1\nmove 270,200\nwait 0.1\nrelease\nwait 0.1");
+  EXPECT_LT(distance(hero().node().position().xy(), home), 0.001f) << "let go over no room, he goes home";
+
   play("press 150,660\nwait 0.1\nmove CastleRoom[0]\nwait 0.1");
   hero().ChangeCharacter(WeaponType::AXE);
   play("wait 1\nrelease\nwait 0.1");
