@@ -53,6 +53,12 @@ TEST_F(AdmobSetUp, TheBuiltInUnitsAreSettings) {
   EXPECT_EQ(ads().adsApplovinMax->giftId, "unit-max");
 }
 
+// The controller drops disabled networks from its step lists before it starts any of them.
+TEST_F(AdmobSetUp, BothAdaptersKeepTheirPlaceInTheBuiltInInterstitialSteps) {
+  startAdmob();
+  EXPECT_THAT(config().fullStepShowRe, ElementsAre(0, 10, 20));
+}
+
 TEST_F(AdmobSetUp, ARefreshTakesOnlyWhatIsNewAndKeepsLoadedAds) {
   startAdmob();
   admob().loadNativeFull("full_win", {});
