@@ -5,6 +5,8 @@
 #include "game/arena/level/LevelContainerSO.h"
 #include "game/arena/level/ModuleObject.h"
 #include "game/arena/screen/IngameScreen.h"
+#include "game/common/SettingPopup.h"
+#include "game/common/UIManager.h"
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/shell/SDKManager.h"
 
@@ -80,6 +82,27 @@ TEST_F(Match, AFallBehindTheSettingsCountsWhenTheyClose) {
   meet(player(), enemy());
   play("tap IngameScreen.settingBtn\nwait 4\nexpect not shown SecondChanceUI\ntap SettingPopup.close");
   play("until 1.1 shown SecondChanceUI");
+}
+
+TEST_F(Match, TheSettingsResumeOnlyAPauseOfTheirOwn) {
+  const auto openAndClose = [] {
+    auto settings = UIManager::Instance()->ShowPopup<SettingPopup>(PopupName::SETTING);
+    settings->Pause(true);
+    settings->Hide();
+  };
+  boot();
+  play("tap MainScreen.playSurvivalBtn\nwait 1.5");
+  openAndClose();
+  EXPECT_EQ(GameFlow::gameState, GameState::READY) << "before the first touch";
+  play("wait 2\nexpect text IngameScreen.timeText 02:00");
+
+  play("tap IngameScreen.joystick");
+  calm();
+  kill(player());
+  play("until 1.1 shown SecondChanceUI");
+  openAndClose();
+  EXPECT_EQ(GameFlow::gameState, GameState::PAUSE) << "over the revive";
+  play("wait 8\nexpect shown LoseScreen\nexpect not stored game_res_lv_survival");
 }
 
 TEST_F(Match, BeatingEverySurvivalEnemyPutsTheMatchOnHold) {
