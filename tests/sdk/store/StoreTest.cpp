@@ -7,6 +7,7 @@
 #include "sandbox/StoreBilling.h"
 #include "sdk/core/SessionClock.h"
 #include "sdk/store/InappHelper.h"
+#include "sdk/store/ReceiptValidator.h"
 #include "support/AppTest.h"
 
 namespace brixo {
@@ -119,6 +120,50 @@ TEST_F(Store, AnUnconfirmedOrderIsConfirmedBeforeItsProductIsBoughtAgain) {
   EXPECT_THAT(answers, ElementsAre("1 brixo.gold.1", "1 brixo.gold.1"));
   EXPECT_EQ(DataManager::Gold(), 0) << "both went to a callback, so the shop must not credit them too";
   play("expect pref mem_tran_buy_pending ''");
+}
+
+TEST_F(Store, OnlyItsOwnEntryMarksAnOrderAsGranted) {
+  const std::string id =
+      sandbox().standIn<StoreBilling>().ledger().add({.sku = "brixo.gold.1", .paidAt = 1'800'000'000}).id;
+  const std::string others = "brixo.gold.1;;" + id + "1@@brixo.gold.2;;";
+  play("pref mem_tran_buy_pending text '" + others + "'");
+  boot();
+  play("until 3 pref game_res_gold 5000\nexpect pref mem_tran_buy_pending '" + others + "'");
+}
+
+TEST_F(Store, ADuplicateTransactionEndsThePurchaseWithoutPayingTwice) {
+  const std::string id =
+      sandbox().standIn<StoreBilling>().ledger().add({.sku = "brixo.gold.1", .paidAt = 1'800'000'000}).id;
+  // Granted in an earlier run, and not yet delivered again in this one.
+  play("pref mem_tran_buy_pending text 'brixo.gold.1;;" + id + "'\nset store.failing '[\"fetchPurchases\"]'");
+  boot();
+  play("set store.failing []");
+  EXPECT_TRUE(buy("gold_1"));
+  play("wait 1\nexpect seen log 'has receiver reward'\nexpect pref mem_tran_buy_pending ''");
+  expectNoOverlay();
+
+  play("set store.outcome '\"DuplicateTransaction\"'\nmark");
+  buy("gold_2");
+  pay();
+  expectNoOverlay();
+  EXPECT_THAT(traced("log", "handlePurchaseFaild:"),
+              ElementsAre("corvelkit: IAP handlePurchaseFaild: ProductId:=brixo.gold.2', PurchaseFailureReason:="));
+  EXPECT_THAT(answers, ElementsAre("0 brixo.gold.1", "0 brixo.gold.2"));
+  EXPECT_EQ(DataManager::Gold(), 0);
+}
+
+TEST_F(Store, AReceiptCountsOnlyWholeSignedAndForItsProduct) {
+  auto& ledger = sandbox().standIn<StoreBilling>().ledger();
+  const std::string receipt = ledger.receiptOf(ledger.add({.sku = "brixo.gold.1", .paidAt = 1'800'000'000}));
+  EXPECT_EQ(ReceiptValidator::validate(receipt, "brixo.gold.1"), 1'800'000'000);
+  EXPECT_EQ(ReceiptValidator::validate(receipt, "brixo.gold.2"), std::nullopt);
+  EXPECT_FALSE(ReceiptValidator::isIAPTest(receipt));
+  for (const char* unreadable :
+       {"", "[]", R"({"Payload":5})", R"({"Payload":"{}"})", R"({"Payload":"{\"json\":\"{}\"}"})",
+        R"({"Payload":"{\"json\":\"{\\\"purchaseType\\\":1}\"}"})"}) {
+    EXPECT_EQ(ReceiptValidator::validate(unreadable, "brixo.gold.1"), std::nullopt) << unreadable;
+    EXPECT_FALSE(ReceiptValidator::isIAPTest(unreadable)) << unreadable;
+  }
 }
 
 TEST_F(Store, ADeferredPurchaseFreesThePlayerAndIsCreditedWhenItIsApproved) {
