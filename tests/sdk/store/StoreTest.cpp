@@ -132,8 +132,8 @@ TEST_F(Store, OnlyItsOwnEntryMarksAnOrderAsGranted) {
 }
 
 TEST_F(Store, ADuplicateTransactionEndsThePurchaseWithoutPayingTwice) {
-  const std::string id =
-      sandbox().standIn<StoreBilling>().ledger().add({.sku = "brixo.gold.1", .paidAt = 1'800'000'000}).id;
+  auto& ledger = sandbox().standIn<StoreBilling>().ledger();
+  const std::string id = ledger.add({.sku = "brixo.gold.1", .paidAt = 1'800'000'000}).id;
   // Granted in an earlier run, and not yet delivered again in this one.
   play("pref mem_tran_buy_pending text 'brixo.gold.1;;" + id + "'\nset store.failing '[\"fetchPurchases\"]'");
   boot();
@@ -150,6 +150,15 @@ TEST_F(Store, ADuplicateTransactionEndsThePurchaseWithoutPayingTwice) {
               ElementsAre("corvelkit: IAP handlePurchaseFaild: ProductId:=brixo.gold.2', PurchaseFailureReason:="));
   EXPECT_THAT(answers, ElementsAre("0 brixo.gold.1", "0 brixo.gold.2"));
   EXPECT_EQ(DataManager::Gold(), 0);
+
+  // What is owned is restored by the fetch, and the request still hears.
+  ledger.confirm(
+      ledger.add({.sku = "brixo.removeads", .type = ProductType::NonConsumable, .paidAt = 1'800'000'000}).id);
+  play("set store.outcome '\"Paid\"'\nmark");
+  buy("removeads");
+  play("wait 1\nexpect seen log 'err follow buy'\nexpect pref iap_removeads_memp 1");
+  expectNoOverlay();
+  EXPECT_THAT(answers, ElementsAre("0 brixo.gold.1", "0 brixo.gold.2", "0 brixo.removeads"));
 }
 
 TEST_F(Store, AReceiptCountsOnlyWholeSignedAndForItsProduct) {
@@ -164,6 +173,23 @@ TEST_F(Store, AReceiptCountsOnlyWholeSignedAndForItsProduct) {
     EXPECT_EQ(ReceiptValidator::validate(unreadable, "brixo.gold.1"), std::nullopt) << unreadable;
     EXPECT_FALSE(ReceiptValidator::isIAPTest(unreadable)) << unreadable;
   }
+}
+
+TEST_F(Store, OnlyTheAwaitedConfirmationStartsThePurchase) {
+  boot();
+  play(R"(set store.failing '["confirm"]')");
+  buy("gold_2");
+  pay();
+  buy("gold_1");
+  pay();
+  play("set store.failing []\nmark");
+  InappHelper::RestorePurchases();
+  // Both confirmations are under way when the player asks again.
+  play("until 2 count log 'has receiver reward' 2\nmark");
+  EXPECT_TRUE(buy("gold_1"));
+  pay();
+  EXPECT_THAT(traced("store", "purchase"), ElementsAre(R"(purchase("brixo.gold.1"))"));
+  EXPECT_THAT(answers, ElementsAre("1 brixo.gold.2", "1 brixo.gold.1", "1 brixo.gold.1"));
 }
 
 TEST_F(Store, ADeferredPurchaseFreesThePlayerAndIsCreditedWhenItIsApproved) {
