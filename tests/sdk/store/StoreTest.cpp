@@ -55,6 +55,32 @@ TEST_F(Store, ADownloadedListReplacesTheBuiltInOneUnlessItIsUnusable) {
   }
 }
 
+TEST_F(Store, TheLinkedListIsDownloadedOnceAndTakenAtTheNextConnection) {
+  const std::string list =
+      R"({"default":{"consum":[{"id":"gold_1","pkg":"x","price":"1","receiver":{"money":"gold:7"}}]}})";
+  play("reply /cf 404 ''\npref mem_link_inapp text 'abchttp://lists.sandbox.test/cf'");
+  boot();
+  Catalogue::getListSkuApp();
+  play(
+      "wait 1\nexpect seen http lists.sandbox.test\nexpect pref mem_link_inapp abchttp://lists.sandbox.test/cf\nreply "
+      "/cf 200 '" +
+      list + "'\nmark");
+  Catalogue::getListSkuApp();
+  play("wait 1\nexpect pref mem_link_inapp 105http://lists.sandbox.test/cf");
+  EXPECT_EQ(readFile(dataPath() / "files/cf_ina_ga.txt"), list);
+  EXPECT_EQ(InappHelper::Instance().getMoneyRcv("gold_1", "gold"), 5000);
+  InappHelper::Instance().initData();
+  EXPECT_EQ(InappHelper::Instance().getMoneyRcv("gold_1", "gold"), 7);
+
+  // Marked, or already there: nothing is fetched.
+  play("mark\npref mem_link_inapp text 'abchttp://lists.sandbox.test/cf'");
+  Catalogue::getListSkuApp();
+  play("wait 1\nexpect pref mem_link_inapp 105http://lists.sandbox.test/cf");
+  Catalogue::getListSkuApp();
+  play("wait 1");
+  EXPECT_THAT(traced("http", "lists.sandbox.test"), IsEmpty());
+}
+
 TEST_F(Store, ProductsTakeTheirPeriodsRememberedPricesAndRewards) {
   play("pref kept text 9€");
   const auto countries = InappUtil::parserDataSkus(R"({"default":{"non_consum":[
