@@ -120,6 +120,17 @@ TEST_F(Store, ARequestBeforeTheProductsAnswersOnceHoweverItEnds) {
   }
 }
 
+TEST_F(Store, ARequestForAShortStoreIdRunsWhenTheProductsArrive) {
+  writeList(R"({"default":{"consum":[{"id":"gold_1","pkg":"g1","price":"1","receiver":{"money":"gold:7"}}]}})");
+  play(R"(set store.products '[{"id":"g1","title":"Coins","price":0.99,"priceText":"$0.99"}]')"
+       "\noffline");
+  boot();
+  play("online");
+  EXPECT_FALSE(buy("gold_1"));
+  pay();
+  EXPECT_THAT(answers, ElementsAre("1 g1"));
+}
+
 TEST_F(Store, AnOldOrderNeverAnswersAnotherProductsRequest) {
   sandbox().standIn<StoreBilling>().ledger().add({.sku = "brixo.gold.5", .paidAt = 1'800'000'000});
   play("offline");
