@@ -37,6 +37,8 @@ bool TextMutil::setText(std::string newKey) {
 
 void TextMutil::changeFont() {
   if (!std::exchange(isChangeFont, false) || typeText != TypeText::Text_UI) return;
+  // Without a replacement font the label keeps its lettering as it is.
+  if (ReplacementFont::fontReplace.empty()) return;
   if (const Ref<Label> label = node().find<Label>()) label->size = std::trunc(label->size * ReplacementFont::fontSize);
 }
 

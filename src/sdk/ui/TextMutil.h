@@ -19,7 +19,8 @@ public:
   /// False without a key, and when it fails.
   bool setText();
   bool setText(std::string newKey);
-  /// Takes the replacement font's size, once. Its letters need no switch: the typeface falls back by itself.
+  /// Takes the replacement font's size, once, when the SDK names one. Its letters need no switch: the typeface falls
+  /// back by itself.
   void changeFont();
   void Initialized(bool isSetStart, bool isSetAwake);
 

@@ -169,6 +169,35 @@ TEST_F(Promo, ThePicturesCycleAndLateOnesOfAnEarlierGameAreDropped) {
   }
 }
 
+TEST_F(Promo, AButtonTakesOnlyItsOwnPicturesAlongWhenItGoes) {
+  deliver({entry("test.a", threeIcons)});
+  const PromoGameOb game = *promotions().getGamePromo();
+  for (const float lifetime : {0.f, 0.5f, 1.5f}) {
+    PromoGame& button = addButton();
+    play("wait 0.1");
+    button.intitGame(game);
+    button.show();
+    play(fmt::format("wait {}", lifetime));
+    place->destroy();
+    play("wait 0.5");
+  }
+  EXPECT_EQ(promotions().getGamePromo()->listImgs.size(), 3);
+  PromoGame& button = addButton();
+  play("wait 0.1");
+  button.intitGame(*promotions().getGamePromo());
+  button.show();
+  play("wait 1.5");
+  EXPECT_EQ(std::ranges::count(button.game()->ListTT, Picture()), 0);
+  EXPECT_THAT(traced("error"), testing::IsEmpty());
+}
+
+TEST_F(Promo, NoGameOrAnUnknownOneFetchesNoIcon) {
+  PromoList::downLoadIconPromoGame({}, "");
+  PromoList::downLoadIconPromoGame({PromoGameOb::getGameObFromData(JsonValue::parse(entry("test.a")))}, "test.gone");
+  play("wait 1");
+  EXPECT_THAT(traced("http"), testing::IsEmpty());
+}
+
 TEST_F(Promo, TheListHidesTheItemsThatItCannotFill) {
   deliver({entry("test.a"), entry("test.b")});
   Node& settings = create("Menu/Settings", {.parent = canvas, .shown = true});

@@ -44,6 +44,7 @@ TEST_F(Social, AFailedSignInDropsWhatWaitedAndOnlyADirectOneTriesAgain) {
 
 TEST_F(Social, TheAvatarNeedsAPlayer) {
   Image& image = social.node().add<Image>();
+  EXPECT_EQ(SocialHelper::getImgUrl(), "");
   std::vector<bool> answers;
   SocialHelper::showAvatar(image, [&](bool shown) { answers.push_back(shown); });
   social.authentSocial();

@@ -44,6 +44,7 @@ TEST_F(SdkUi, CapitalisationKeepsLettersWhole) {
 }
 
 TEST_F(SdkUi, KeyedLabelsFollowTheLanguageWhileTheyLive) {
+  ReplacementFont::fontReplace = "DejaVu Sans";
   ReplacementFont::fontSize = 0.9f;
   MutilLanguage::Instance().isChangeFont = true;
   Node& keyed = build(R"({"Label": {"text": "Play", "size": 45}, "TextMutil": {"key": "play"}})");
@@ -58,11 +59,21 @@ TEST_F(SdkUi, KeyedLabelsFollowTheLanguageWhileTheyLive) {
   EXPECT_EQ(keyed.get<Label>().size, 40);
 }
 
+TEST_F(SdkUi, ALabelKeepsItsLetteringWithoutAReplacementFont) {
+  ReplacementFont::fontSize = 0.9f;
+  MutilLanguage::Instance().isChangeFont = true;
+  Node& keyed = build(R"({"Label": {"text": "Play", "size": 45}, "TextMutil": {"key": "play"}})");
+  runFrames();
+  EXPECT_EQ(keyed.get<Label>().size, 45);
+}
+
 TEST_F(SdkUi, CountriesGiveLanguagesAndFlags) {
   const std::pair<const char*, const char*> cases[] = {{"vn", "vi"}, {"US", "en"},      {"es", "ca"},
                                                        {"in", "gu"}, {"xx", "default"}, {"", "default"}};
   for (const auto& [country, language] : cases)
     EXPECT_EQ(CountryCodeUtil::getLanguageCodeFromCountryCode(country), language);
+  const std::pair<const char*, const char*> countries[] = {{"VI", "vn"}, {"fr", "fr"}, {"ca", "ad"}, {"", ""}};
+  for (const auto& [language, country] : countries) EXPECT_EQ(CountryCodeUtil::convertToCountryCode(language), country);
   EXPECT_EQ(FlagManager::getFlagSprite("xx", "us").name(), "Flags/us");
   EXPECT_FALSE(FlagManager::getFlagSprite("xx", "yy"));
 }
