@@ -3,11 +3,13 @@
 #include <atomic>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "engine/window/Display.h"
 #include "platform/Quality.h"
 #include "sdk/core/DeviceClass.h"
 #include "sdk/shell/SDKManager.h"
+#include "sdk/shell/choosers/ChooserWrapper.h"
 #include "sdk/ui/CanvasPropertyOverrider.h"
 #include "support/AppTest.h"
 
@@ -89,6 +91,25 @@ TEST_F(DeviceFit, TheActivityMeasuresItsBarAndRunsActions) {
   CanvasPropertyOverrider::RunOnAndroidUiThread([&] { ++runs; });
   play("wait 0.1");
   EXPECT_EQ(runs, 1);
+}
+
+TEST_F(DeviceFit, TheChoosersKeepTheirLetteringBelowTheNotch) {
+  play(R"(pref cf_open_ad_showat int 0
+          remote cf_show_langage 3
+          set device.insets.top 60
+          start
+          until 5 shown WrapperChoiseLang
+          wait 1)");
+  const auto expectBelowNotch = [](const Node& chooser) {
+    const Rect safe = service<Display>().safeArea();
+    for (const Ref<Label>& label : chooser.allBelow<Label>()) {
+      const Rect area = *ui().screenArea(label->node());
+      EXPECT_LE(area.y + area.height, safe.y + safe.height) << label->node().path();
+    }
+  };
+  expectBelowNotch(scene().find<WrapperChoiseLang>()->node());
+  play("tap ChooseLanguageCtr.DoneBtn\nwait 1");
+  expectBelowNotch(scene().find<WrapperChoiseAge>()->node());
 }
 
 struct Notch : AppTest, testing::WithParamInterface<const char*> {};
