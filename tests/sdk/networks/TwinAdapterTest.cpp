@@ -90,6 +90,17 @@ TEST_F(Twins, AnOldRetryLeavesANewerRequestAlone) {
   EXPECT_THAT(newer.states(), ElementsAre(AD_LOAD_OK));
 }
 
+TEST_F(Twins, ANewConfigurationInMidLoadSendsTheWaterfallOn) {
+  play("set ads.mytarget.fills false");
+  startWithSteps("cir:8#re:9");
+  play("set ads.delay 2");
+  ads().loadFull4ThisTurn("full_default", 99);
+  play("until 1 seen java AdsMyTarget.loadFull");
+  ads().configWithRegion(false);
+  play("wait 10\nexpect seen java AdsMyYandex.loadFull");
+  EXPECT_TRUE(ads().isFull4Show("full_default", false, true));
+}
+
 TEST_F(Twins, OnlyMyTargetStaysLoadedUnderAShowWhichMayBeDelayed) {
   startAds();
   play("set ads.showFails true");

@@ -27,6 +27,9 @@ void TwinFullScreen::rebuild(const std::string& ids) {
   const FullRecord placement = show_.record();
   placement->cbShow = earlier->cbShow;
   placement->showPl = earlier->showPl;
+  // The request under way is lost with its units, so its caller goes on to the next network. Posted, because the
+  // other adapters are rebuilt right after this one.
+  adapter_.postAnswer(std::exchange(earlier->cbLoad, nullptr), AD_LOAD_FAIL);
 }
 
 bool TwinFullScreen::canServe() const { return show_.record() && adapter_.advhelper && traits_.relay(); }
