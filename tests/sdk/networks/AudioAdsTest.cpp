@@ -3,6 +3,7 @@
 #include "sdk/networks/absent/AdsAFbMy.h"
 #include "sdk/networks/audio/AdAudioHelper.h"
 #include "sdk/networks/audio/AudiomobAd.h"
+#include "sdk/networks/billboard/AdCanvasHelper.h"
 #include "sdk/networks/billboard/GoogleHelper.h"
 #include "support/SdkCoreTest.h"
 
@@ -84,8 +85,9 @@ TEST_F(FirstScene, ItsBillboardsAudioAdsAndAbsentNetworksTakeRemoteValuesAndOutl
   EXPECT_THAT(groups[0].ids, ElementsAre("a", "b"));
   EXPECT_EQ(AdAudioHelper::Instance().CfCountShowAudioMob, 7);
   EXPECT_THAT(AdAudioHelper::Instance().ListTypeAdUse, IsEmpty());
+  EXPECT_THAT(AdCanvasHelper::Instance().ListTypeAdUse, ElementsAre(0, 1, 0));
   EXPECT_EQ(AdsAFbMy::FbPerPost, 40);
-  play("until 5 pref mem_iab_tcv2 CSandboxConsent");
+  play("until 5 pref mem_iab_tcv2 CSandboxConsent\nexpect seen log 'Bidstack onCMPOK=CSandboxConsent'");
 }
 
 } // namespace

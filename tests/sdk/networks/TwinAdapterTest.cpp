@@ -226,6 +226,7 @@ TEST_F(Twins, AnIndexOutsideTheListOrALostControllerFailsTheLoad) {
   loadGift(yandex());
   yandex().advhelper = nullptr;
   yandex().initBanner();
+  EXPECT_THAT(traced("log", "initBanner ex="), IsEmpty());
   yandex().loadBanner("bn_menu", loads);
   yandex().loadFull("full_win", loads);
   EXPECT_THAT(loads.states(), ElementsAre(AD_LOAD_FAIL, AD_LOAD_FAIL, AD_LOAD_FAIL));

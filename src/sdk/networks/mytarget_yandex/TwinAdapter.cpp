@@ -32,6 +32,7 @@ void TwinAdapter::initGift() {
 }
 
 void TwinAdapter::rebuild(const TwinUnits& units, const std::function<void(const std::string&)>& fill) {
+  if (!advhelper) return; // a scene without the controller has no configuration to read
   const auto fromConfiguration = [&] {
     std::string& ids = *advhelper->currConfig.*units.configured;
     if (ids.size() <= 2) ids = units.builtIn.read();
