@@ -3,7 +3,7 @@
 #include "sdk/analytics/AppsFlyerHelperScript.h"
 #include "sdk/analytics/FIRhelper.h"
 #include "sdk/analytics/LogEventManager.h"
-#include "support/AppTest.h"
+#include "support/SdkCoreTest.h"
 
 namespace brixo {
 namespace {
@@ -41,6 +41,15 @@ TEST_F(Analytics, PaidImpressionsAddUpToTheThresholdEvents) {
 
   FIRhelper::logEventAdsPaidAdmob("gift", "rewarded", "gam", "unit", std::numeric_limits<int64_t>::max(), 0, "USD");
   EXPECT_GT(prefs().getFloat("mem_tcpa_ltv_top"), 1);
+}
+
+TEST_F(Analytics, AStoredDivisorOfZeroCountsAsTheUsualOne) {
+  play("pref ad_va_divide int -5");
+  boot();
+  EXPECT_EQ(FIRhelper::AdmobRevenewDivide, 1'000'000'000);
+  play("mark");
+  FIRhelper::logEventAdsPaidAdmob("gift", "rewarded", "gam", "unit", 2'000'000, 0, "USD");
+  EXPECT_THAT(traced("event", "ad_impression"), ElementsAre(HasSubstr("value=0.002 currency=USD")));
 }
 
 TEST_F(Analytics, TiersAndSourceNames) {
@@ -87,7 +96,10 @@ TEST_F(Analytics, ADeepLinkNamesTheCampaignAndItsSource) {
 TEST_F(Analytics, TheTokenIsKeptOutOfTheLogAndThePermissionIsAskedEverMoreRarely) {
   play("set push.failing true");
   boot();
-  play("expect pref get_gcm_id sandbox-push-token\nexpect not seen log push-token\nexpect not seen log Subscribed");
+  play(R"(expect pref get_gcm_id sandbox-push-token
+          expect not seen log push-token
+          expect not seen log Subscribed
+          expect seen log 'corvelkit: fir ex=the push service cannot be reached')");
   std::vector<int> askedOn;
   for (int day = 1; day <= 11; ++day) {
     play("mark\nclock +86400");
@@ -121,6 +133,22 @@ TEST_F(Analytics, SessionsDaysAndRecords) {
   EXPECT_FALSE(manager.IsDuplicate(record));
   EXPECT_TRUE(manager.IsDuplicate(manager.BuildObjectLog("win", {{"country", JsonValue::parse("\"xx\"")}})));
   play("expect pref logsequenceid 2");
+}
+
+class AnalyticsStartUp : public SdkCoreTest {};
+
+TEST_F(AnalyticsStartUp, OnlyTheFirstComponentStartsAndNoAnswerReachesItOnceItIsGone) {
+  play("set remoteConfig.delay 2");
+  Node& first = scene().createNode("FIRhelper");
+  first.add<FIRhelper>();
+  scene().createNode("Second").add<FIRhelper>();
+  play("wait 1\nexpect count log 'fir Start 0' 1\nexpect count event fir_init 1");
+  EXPECT_EQ(&FIRhelper::Instance().node(), &first);
+
+  first.destroy();
+  play("wait 3");
+  EXPECT_FALSE(FIRhelper::Exists());
+  play("expect not seen log fetchRemote\nexpect count log 'fir Start 0' 1");
 }
 
 } // namespace
