@@ -62,6 +62,12 @@ TEST_F(Analytics, TiersAndSourceNames) {
   EXPECT_EQ(FIRhelper::getAdsourceIron("BIGO Ads"), "bigo");
   EXPECT_EQ(FIRhelper::getAdsourceAdmob("BIGO Ads"), "bigo ads");
   EXPECT_EQ(FIRhelper::getAdsourceAdmob(std::nullopt), "adsource_null");
+  // The case mapping is plain ASCII: a capital I stays an i in every locale, and a dotless one stays as it is.
+  EXPECT_EQ(FIRhelper::getAdsourceAdmob("IRONSOURCE"), "ironsource");
+  EXPECT_EQ(FIRhelper::getAdsourceMax("BıGO"), "bigo");
+  EXPECT_EQ(FIRhelper::getAdsourceMax("Google AdMob"), "admob");
+  EXPECT_EQ(std::tuple(FIRhelper::getAdformatAdmob(12), FIRhelper::getAdformatAdmob(13)),
+            std::tuple("native_custome", "unknow_13"));
 }
 
 TEST_F(Analytics, ConversionDataIsStoredReportedAndCopiedOnceAsJson) {
