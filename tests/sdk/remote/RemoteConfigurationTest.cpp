@@ -292,6 +292,13 @@ TEST_F(Remote, OddNumbersAreRoundedSaturatedOrSkipped) {
   play("expect not stored ad_va_divide\nexpect pref cf_lv_checkcon 9\nexpect pref cf_game_mode 1");
 }
 
+TEST_F(Remote, WithoutAdKeysNothingIsAppliedButTheOtherParsersRun) {
+  sandbox().set("remote", JsonValue::parse("{}"));
+  play("remote cf_game_mode 1");
+  boot();
+  play("expect seen log parserConfig1\nexpect pref cf_game_mode 1\nexpect count java GameUtil.configAppOpenAd 1");
+}
+
 TEST_F(Remote, AFailedFetchParsesNothing) {
   play("set remoteConfig.failing true\nremote cf_game_mode 1");
   boot();
