@@ -49,6 +49,10 @@ void setPlacementRules(const std::string& rules) {
   if (AdsHelper* ads = AdsHelper::Find()) ads->parserConfigAdsPlacement(rules);
 }
 
+void setLogicSkip(int value) {
+  if (AdsHelper::Exists()) AdSkip::isApplyLogicSkip = value;
+}
+
 void setSplashTime(int seconds) {
   if (SDKManager* sdk = SDKManager::Find()) sdk->updateTimeSplash(seconds);
 }
@@ -104,7 +108,7 @@ constexpr FlatKey sdkKeys[] = {
     {.remote = "cf_ntcl_flic", .stored = "mem_cf_ntcl_flic", .text = HandOvers::setCfNtCl},
     {.remote = "cf_admob_targeting", .text = HandOvers::targetTing},
     {.remote = "cf_fb_per_post_ads", .stored = "fb_mem_per_post", .then = HandOvers::setFbPerPost},
-    {.remote = "cf_logic_skip", .then = assign<&AdSkip::isApplyLogicSkip>},
+    {.remote = "cf_logic_skip", .then = setLogicSkip},
     {.remote = "cf_deltatime_nextloadid", .stored = "cf_deltime_load_admob2id", .then = HandOvers::setTimeDeltaLoad},
     {.remote = "cf_admob_load_all"},
     {.remote = "cf_check_lowdevie_4ad",

@@ -6,7 +6,8 @@
 #include "sdk/analytics/FIRhelper.h"
 #include "sdk/analytics/LogEventManager.h"
 #include "sdk/core/AdSkip.h"
-#include "support/AppTest.h"
+#include "sdk/remote/RemoteConfiguration.h"
+#include "support/SdkCoreTest.h"
 
 namespace brixo {
 namespace {
@@ -305,6 +306,26 @@ TEST_F(Remote, AFailedFetchParsesNothing) {
   play(
       "expect seen log 'unsuccessful LastFetchStatus:Failure'\nexpect not stored cf_game_mode\nexpect count event fir_ "
       "1");
+}
+
+class RemoteWithoutTheSdk : public SdkCoreTest {};
+
+TEST_F(RemoteWithoutTheSdk, AKeyForAnAbsentComponentIsStoredAndTheKeysAfterItAreRead) {
+  sandbox().set("remote", JsonValue::parse(R"({"cf_ads_placement": "{}", "time_splash_scr": 4, "cf_use_native_cl": 0,
+      "cf_count_show_aodiomob": 9, "cf_logic_skip": 1, "cf_check_lowdevie_4ad": 2, "cf_game_mode": 5})"));
+  Node& node = scene().createNode("Analytics");
+  node.add<FIRhelper>();
+  node.add<RemoteConfiguration>();
+  play("wait 2");
+  EXPECT_THAT(traced("log", "fir ex="), IsEmpty());
+  EXPECT_FALSE(AdSkip::isApplyLogicSkip);
+  play(R"(expect pref cf_ads_placement {}
+          expect pref time_splash_scr 4
+          expect pref cf_use_native_cl 0
+          expect pref cf_count_show_aodiomob 9
+          expect pref cf_logic_skip 1
+          expect not stored flag_cde_4_ad
+          expect pref cf_game_mode 5)");
 }
 
 } // namespace
