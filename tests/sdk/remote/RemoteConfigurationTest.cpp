@@ -6,7 +6,11 @@
 #include "sdk/analytics/FIRhelper.h"
 #include "sdk/analytics/LogEventManager.h"
 #include "sdk/core/AdSkip.h"
+#include "sdk/networks/absent/AdsAFbMy.h"
+#include "sdk/networks/admob/AdsAdmobMy.h"
+#include "sdk/networks/audio/AdAudioHelper.h"
 #include "sdk/remote/RemoteConfiguration.h"
+#include "sdk/shell/tuning/AutoPerformanceOptimizer.h"
 #include "support/SdkCoreTest.h"
 
 namespace brixo {
@@ -159,8 +163,14 @@ TEST_F(Remote, EveryFlatKeyReachesItsStoredKeyAndItsConsumer) {
   EXPECT_EQ(FIRhelper::TroasTier[2], 3.f / 10000);
   EXPECT_EQ(std::tuple(FIRhelper::AdTopThreshold[0], FIRhelper::AdTopThreshold[2]),
             std::tuple(5.f / 10000, 920.f / 10000));
-  EXPECT_EQ(AdsHelper::Instance().useNativeCollapse, 7);
-  play("expect seen log cf_trathai_xadu=7\nexpect not shown MainScreen.btPvp");
+  EXPECT_EQ(std::tuple(AdsHelper::Instance().useNativeCollapse, AdsHelper::Instance().isNtclCloseWhenClick),
+            std::tuple(7, 7));
+  EXPECT_EQ(std::tuple(AdsAFbMy::FbPerPost, AdsAdmobMy::timeDeltaLoad, AutoPerformanceOptimizer::flagCheckDevice4Ads),
+            std::tuple(7, 7, 7));
+  EXPECT_EQ(AdAudioHelper::Instance().CfCountShowAudioMob, 7);
+  play(R"(expect seen log cf_trathai_xadu=7
+          expect not shown MainScreen.btPvp
+          expect seen java 'GameUtil.cfCheckAdErr(True)')");
 }
 
 TEST_F(Remote, EveryMemberOfTheAdConfigurationReachesItsStoredKey) {
