@@ -16,20 +16,20 @@ namespace {
 /// Times loads or shows by a key. A second start and an end without a start are logged.
 class Stopwatches {
 public:
-  void start(std::string_view hook, const std::string& key) {
-    if (!started_.emplace(key, SdkUtil::CurrentTimeMilis()).second) logMismatch(hook, key);
+  void start(std::string_view mismatch, const std::string& key) {
+    if (!started_.emplace(key, SdkUtil::CurrentTimeMilis()).second) logMismatch(mismatch, key);
   }
 
-  int64_t stop(std::string_view hook, const std::string& key) {
+  int64_t stop(std::string_view mismatch, const std::string& key) {
     const auto entry = started_.extract(key);
     if (entry) return SdkUtil::CurrentTimeMilis() - entry.mapped();
-    logMismatch(hook, key);
+    logMismatch(mismatch, key);
     return 0;
   }
 
 private:
-  static void logMismatch(std::string_view hook, const std::string& key) {
-    logLine("corvelkit: ads {} key={} errrrrrrrrrrrr!!!!!", hook, key);
+  static void logMismatch(std::string_view mismatch, const std::string& key) {
+    logLine("{}{} errrrrrrrrrrrr!!!!!", mismatch, key);
   }
 
   std::map<std::string, int64_t> started_;
@@ -57,12 +57,13 @@ void logSplash(const std::string& eventPrefix, std::string_view logPrefix, const
 
 void AdReports::onAdLoad(Text placement, Text adFormat, Text adUnitId, Text mediation) {
   logLine("corvelkit: ads onAdLoad adformat={} pl={} adplatform={} id={}", adFormat, placement, mediation, adUnitId);
-  dicforTimeLoad.start("onAdLoad", keyOf(adFormat, mediation, adUnitId));
+  dicforTimeLoad.start("corvelkit: ads onAdLoad key=", keyOf(adFormat, mediation, adUnitId));
 }
 
 void AdReports::onAdLoadResult(Text placement, Text adFormat, Text adUnitId, Text mediation, Text adNetwork,
                                bool loadResult) {
-  const int64_t elapsed = dicforTimeLoad.stop("onAdLoadResult", keyOf(adFormat, mediation, adUnitId));
+  const int64_t elapsed =
+      dicforTimeLoad.stop("corvelkit: ads onAdLoadResult key=", keyOf(adFormat, mediation, adUnitId));
   if (placement == AdsBase::PLFullSplash) {
     logSplash("splash_load_", "corvelkit: ads splash load: ",
               fmt::format("{}_{}_{}_{:d}_{}", adFormat, isBuiltInUnit(adUnitId), isNtfullNewId(),
@@ -92,12 +93,12 @@ void AdReports::onAdClick(Text placement, Text adFormat, Text mediation, Text ad
 void AdReports::onAdShowStart(Text placement, Text adFormat, Text mediation, Text adUnitId) {
   logLine("corvelkit: ads onAdShowStart adformat={} pl={} adplatform={} id={}", adFormat, placement, mediation,
           adUnitId);
-  dicforTimeShow.start("onAdShowStart", keyOf(placement, adFormat, mediation));
+  dicforTimeShow.start("corvelkit: ads onAdShowStart key=", keyOf(placement, adFormat, mediation));
 }
 
 void AdReports::onAdShowEnd(Text placement, Text adFormat, Text mediation, Text adNetwork, Text adUnitId, bool isShow,
                             Text reason) {
-  const int64_t elapsed = dicforTimeShow.stop("onAdShowEnd", keyOf(placement, adFormat, mediation));
+  const int64_t elapsed = dicforTimeShow.stop("corvelkit: ads onAdShowEnd key=", keyOf(placement, adFormat, mediation));
   LogEventManager::LogAdsShow(placement, adFormat, mediation, adNetwork, isShow, reason,
                               static_cast<float>(elapsed) / 1000);
   logLine("corvelkit: ads onAdShowEnd adformat={0} pl={1} adplatform={2} net={3} id={4}-is={5} r={6}, tshow={7}",
