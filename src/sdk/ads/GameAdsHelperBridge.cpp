@@ -39,10 +39,14 @@ bool GameAdsHelperBridge::onMessage(std::string_view method, const std::optional
     gameIsBecomeActive();
   } else if (method == "gameIsResignActive") {
     logLine("GameAdsHelperBridge gameIsResignActive");
-  } else if (method == "AndroidCBOnShowCMP" || method == "iOSCBOnShowCMP") {
-    onConsentFormShown(method, text.value_or(""));
-  } else if (method == "AndroidCBCMP" || method == "iOSCBCMP") {
-    onConsent(method, text.value_or(""));
+  } else if (method == "AndroidCBOnShowCMP") {
+    onConsentFormShown("corvelkit: GameAdsHelperBridge AndroidCBOnShowCMP", text.value_or(""));
+  } else if (method == "iOSCBOnShowCMP") {
+    onConsentFormShown("corvelkit: GameAdsHelperBridge iOSCBOnShowCMP", text.value_or(""));
+  } else if (method == "AndroidCBCMP") {
+    onConsent("corvelkit: GameAdsHelperBridge AndroidCBCMP=", text.value_or(""));
+  } else if (method == "iOSCBCMP") {
+    onConsent("corvelkit: GameAdsHelperBridge iOSCBCMP=", text.value_or(""));
   } else {
     return onAppOpenMessage(method, text.value_or(""));
   }
@@ -137,14 +141,14 @@ void GameAdsHelperBridge::requestIDFACallBack(const std::optional<std::string>& 
   if (AppsFlyerHelperScript* attribution = AppsFlyerHelperScript::Find()) attribution->checkStartAF();
 }
 
-void GameAdsHelperBridge::onConsentFormShown(std::string_view method, Text text) {
-  logLine("corvelkit: GameAdsHelperBridge {}", method);
+void GameAdsHelperBridge::onConsentFormShown(std::string_view logText, Text text) {
+  logLine("{}", logText);
   prefs().setInt("mem_show_CMP", 1);
   CBRequestGDPR.raise(0, text);
 }
 
-void GameAdsHelperBridge::onConsent(std::string_view method, Text text) {
-  logLine("corvelkit: GameAdsHelperBridge {}={}", method, text);
+void GameAdsHelperBridge::onConsent(std::string_view logPrefix, Text text) {
+  logLine("{}{}", logPrefix, text);
   CBRequestGDPR.raise(1, text);
 }
 

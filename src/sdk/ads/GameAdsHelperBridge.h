@@ -35,8 +35,8 @@ private:
   void onAppOpenAdDismiss(Text text);
 
   static void requestIDFACallBack(const std::optional<std::string>& status);
-  static void onConsentFormShown(std::string_view method, Text text);
-  static void onConsent(std::string_view method, Text text);
+  static void onConsentFormShown(std::string_view logText, Text text);
+  static void onConsent(std::string_view logPrefix, Text text);
   void gameIsBecomeActive();
   static void waitCheckAdsCloseErr();
 

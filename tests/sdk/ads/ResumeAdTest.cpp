@@ -69,7 +69,9 @@ TEST_F(AdsTest, ConsentMessagesReachTheListenersAndShortMessagesDoNoHarm) {
           message GameAdsHelperBridge iOSCBCMP consent
           wait 0.1
           expect pref user_allow_track_ads 1
-          expect not seen max initialize)");
+          expect not seen max initialize
+          expect seen log "corvelkit: GameAdsHelperBridge AndroidCBOnShowCMP"
+          expect seen log "corvelkit: GameAdsHelperBridge iOSCBCMP=consent")");
   EXPECT_THAT(heard, ElementsAre("0 form", "1 consent"));
 }
 
