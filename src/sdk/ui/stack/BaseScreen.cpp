@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/Log.h"
 #include "engine/content/Register.h"
 #include "sdk/ui/stack/ScreenManager.h"
 
@@ -51,6 +52,10 @@ void BaseScreen::GotoForeground() {
   screenStatus = ScreenStatus::Foreground;
   animateIn(showAnimationClip, 0);
 }
+
+void BaseScreen::onEnableControl() { logLine("corvelkit: Screen onEnableControl of {}", node().name); }
+
+void BaseScreen::onDisableControl() { logLine("corvelkit: Screen onDisableControl of {}", node().name); }
 
 void BaseScreen::OnShowFinish() {
   onEnableControl();

@@ -20,8 +20,8 @@ public:
   void GotoForeground();
 
   /// The player can use it; a popup or another screen is in the way.
-  virtual void onEnableControl() { logStep("onEnableControl of"); }
-  virtual void onDisableControl() { logStep("onDisableControl of"); }
+  virtual void onEnableControl();
+  virtual void onDisableControl();
 
   ScreenStatus status() const { return screenStatus; }
   /// Whether its node is shown, which lags behind `status` while a clip plays.
