@@ -16,30 +16,31 @@ constexpr StoredInt storedLevel{"mem_lv_play_4_log", 1};
 constexpr StoredInt storedDifficulty{"mem_dif_play_4_log", 1};
 constexpr std::string_view modeKey = "mem_mode_play_4_log";
 
+/// The endings of a level's events, after "level_", the mode and the level.
 using Words = std::vector<std::string_view>;
 
 Words startWords(LevelPassStatus status) {
   switch (status) {
-    case LevelPassStatus::PlayRe: return {"play", "playre"};
-    case LevelPassStatus::PlayAgain: return {"play", "playagain"};
-    default: return {"play"};
+    case LevelPassStatus::PlayRe: return {"_play", "_playre"};
+    case LevelPassStatus::PlayAgain: return {"_play", "_playagain"};
+    default: return {"_play"};
   }
 }
 
 Words endWords(LevelPassStatus status) {
   switch (status) {
-    case LevelPassStatus::Win: return {"win"};
-    case LevelPassStatus::WinAgain: return {"win", "winagain"};
-    case LevelPassStatus::Lose: return {"lose"};
-    case LevelPassStatus::LoseAgain: return {"lose", "loseagain"};
-    case LevelPassStatus::Skip: return {"skip"};
-    default: return {"endother"};
+    case LevelPassStatus::Win: return {"_win"};
+    case LevelPassStatus::WinAgain: return {"_win", "_winagain"};
+    case LevelPassStatus::Lose: return {"_lose"};
+    case LevelPassStatus::LoseAgain: return {"_lose", "_loseagain"};
+    case LevelPassStatus::Skip: return {"_skip"};
+    default: return {"_endother"};
   }
 }
 
 void logLevelEvents(int lv, const std::string& mode, const Words& words) {
   const std::string prefix = mode.empty() ? "" : mode + '_';
-  for (const std::string_view word : words) FIRhelper::logEvent(fmt::format("level_{}{:03}_{}", prefix, lv, word));
+  for (const std::string_view word : words) FIRhelper::logEvent(fmt::format("level_{}{:03}{}", prefix, lv, word));
 }
 
 } // namespace

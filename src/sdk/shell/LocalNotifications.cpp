@@ -14,13 +14,13 @@ namespace {
 constexpr std::string_view activityClass = "brixo.player.PlayerActivity";
 constexpr StoredInt scheduledVersion{"mem_ver_data_noti"};
 
-NotifyObject readList(std::string_view name) {
-  return parseRecord<NotifyObject>(contentFiles().read(fmt::format("LocalNotify/{}.json", name)));
+NotifyObject readList(std::string_view resource) {
+  return parseRecord<NotifyObject>(contentFiles().read(fmt::format("{}.json", resource)));
 }
 
 std::optional<NotifyObject> builtInList() {
   try {
-    return readList("Android/dataNotify");
+    return readList("LocalNotify/Android/dataNotify");
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }
@@ -28,7 +28,7 @@ std::optional<NotifyObject> builtInList() {
 
 } // namespace
 
-REGISTER_CONTENT("LocalNotify/", ".json", [](std::string_view name) { readList(name); });
+REGISTER_CONTENT("LocalNotify/", ".json", [](std::string_view name) { readList(fmt::format("LocalNotify/{}", name)); });
 
 std::string NotifyObject::data2String() const { return data.empty() ? "" : writeRecord(data); }
 
