@@ -124,7 +124,7 @@ void feedRetryFile(Session&, Bytes& input) {
   file.saveLog({.logId = 1, .url = "http://log.sandbox.test/", .jsonData = "{}"});
   for (int left = 3; left > 0 && !file.isEmpty(); --left) {
     file.tryHead();
-    file.removeHead();
+    file.removeLogwhenLogOkOrOvertime();
   }
 }
 

@@ -139,7 +139,7 @@ void LogEventApi::pushMemLog() {
   post(head.url, head.jsonData, [this](bool accepted) {
     isResending_ = false;
     if (!accepted) return;
-    waiting_.removeHead();
+    waiting_.removeLogwhenLogOkOrOvertime();
     pushMemLog();
   });
 }

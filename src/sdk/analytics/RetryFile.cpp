@@ -59,7 +59,7 @@ const ObjectLog& RetryFile::tryHead() {
   return head;
 }
 
-void RetryFile::removeHead() {
+void RetryFile::removeLogwhenLogOkOrOvertime() {
   listQueueLog.pop_front();
   saveListLog();
 }

@@ -33,7 +33,8 @@ public:
   void saveLog(ObjectLog record);
   /// Counts a try of the oldest record, and answers that record.
   const ObjectLog& tryHead();
-  void removeHead();
+  /// Takes the oldest record out, once the server has taken it.
+  void removeLogwhenLogOkOrOvertime();
 
 private:
   void readLog(int64_t nowMillis);
