@@ -48,7 +48,10 @@ void PVPTutorial::showHints() {
 
 void PVPTutorial::onLateUpdate() {
   if (!hand->node().isShown()) return;
-  hand->setPosition(WorldToCanvasPosition(*canvas, target[step == TapCenter ? 0 : 1]->position().xy(), *mainCamera));
+  const Vec2 at = WorldToCanvasPosition(*canvas, target[step == TapCenter ? 0 : 1]->position().xy(), *mainCamera);
+  hand->setPosition(at);
+  // Below the hand the words would cover the menu button or the next plot.
+  if (handHint) handHint->setPosition({at.x < 0 ? handHintOffset.x : -handHintOffset.x, handHintOffset.y});
 }
 
 Routine PVPTutorial::IEDelay(float duration, std::function<void()> callback) {

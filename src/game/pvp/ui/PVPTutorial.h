@@ -20,8 +20,9 @@ public:
   std::array<Ref<Node>, Over> targetButtons;
 
   static constexpr auto fields() {
-    return Fields{FIELD(mainCamera),    FIELD(canvas),     FIELD(hand),           FIELD(target),
-                  FIELD(buildingPanel), FIELD(popupBuild), FIELD(popupMaintower), FIELD(popupBuildingControl),
+    return Fields{FIELD(mainCamera),    FIELD(canvas),         FIELD(hand),
+                  FIELD(handHint),      FIELD(target),         FIELD(buildingPanel),
+                  FIELD(popupBuild),    FIELD(popupMaintower), FIELD(popupBuildingControl),
                   FIELD(targetButtons), FIELD(lastStep)};
   }
 
@@ -39,6 +40,9 @@ private:
   Ref<Camera> mainCamera;
   Ref<Canvas> canvas;
   Ref<Box> hand;
+  /// The words beside the hand, which keep to the side of it that has more room.
+  Ref<Box> handHint;
+  Vec2 handHintOffset{270, 0};
   /// The centre and the barracks.
   std::array<Ref<Node>, 2> target;
   Ref<Node> buildingPanel, popupBuild, popupMaintower, popupBuildingControl;
