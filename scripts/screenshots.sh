@@ -59,18 +59,12 @@ shot tower.png
 PLAY
 
 # PvP opens after two survival matches; its tutorial builds a centre and barracks and trains eight soldiers.
-shoot pvp <<'PLAY'
-pref cf_open_ad_showat int 0
-start
-until 20 shown MainScreen
-wait 3
-tap MainScreen.playSurvivalBtn
-until 3 shown IngameScreen.startObj
-autoplay 3
-tap IngameScreen.settingBtn
-wait 0.5
-tap SettingPopup.homeButton
-until 10 shown MainScreen
+{
+  echo 'pref cf_open_ad_showat int 0'
+  echo 'start'
+  echo 'until 20 shown MainScreen'
+  for _ in 1 2; do
+    cat <<'PLAY'
 wait 2
 tap MainScreen.playSurvivalBtn
 until 3 shown IngameScreen.startObj
@@ -79,6 +73,9 @@ tap IngameScreen.settingBtn
 wait 0.5
 tap SettingPopup.homeButton
 until 10 shown MainScreen
+PLAY
+  done
+  cat <<'PLAY'
 wait 2
 tap MainScreen.playPVPBtns[0]
 until 3 shown PVPTutorial.hand
@@ -93,23 +90,9 @@ tap PVPBuildingManager.buildings[1]
 wait 0.6
 tap PVPUIBuldingPanel.buildBtn
 wait 0.6
-tap PVPUITroopInfo.buyButton
-wait 0.4
-tap PVPUITroopInfo.buyButton
-wait 0.4
-tap PVPUITroopInfo.buyButton
-wait 0.4
-tap PVPUITroopInfo.buyButton
-wait 0.4
-tap PVPUITroopInfo.buyButton
-wait 0.4
-tap PVPUITroopInfo.buyButton
-wait 0.4
-tap PVPUITroopInfo.buyButton
-wait 0.4
-tap PVPUITroopInfo.buyButton
-wait 0.4
-tap PVPUIBuldingPanel.closeBtns[1]
-wait 3
-shot pvp.png
 PLAY
+  for _ in {1..8}; do printf 'tap PVPUITroopInfo.buyButton\nwait 0.4\n'; done
+  echo 'tap PVPUIBuldingPanel.closeBtns[1]'
+  echo 'wait 3'
+  echo 'shot pvp.png'
+} | shoot pvp
