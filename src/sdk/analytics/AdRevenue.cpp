@@ -106,8 +106,7 @@ void AdRevenue::checkGroupTier(std::string_view countrycode) {
 void AdRevenue::logEventAdsPaidAdmob(Text placement, Text adformat, Text adSource, Text adunitId, int64_t vaMicros,
                                      int64_t originVaM, Text currencyCode) {
   logLine(
-      "corvelkit: fir logEventAdsPaidAdmob placement={0} adformat={1} adsource={2} adunitId={3} perpost={4} "
-      "vaMicros={5} originMicros={6}, currencyCode={7}",
+      "corvelkit: fir logEventAdsPaidAdmob placement={0} adformat={1} adsource={2} adunitId={3} perpost={4} vaMicros={5} originMicros={6}, currencyCode={7}",
       placement, adformat, adSource, adunitId, perPostAdVa, vaMicros, originVaM, currencyCode);
   const int64_t units = saturatingMultiply(vaMicros, perPostAdVa) / 100;
   const double value = static_cast<double>(units) / static_cast<double>(AdmobRevenewDivide);
@@ -128,8 +127,7 @@ void AdRevenue::logEventAdsPaidMax(Text placement, Text adformat, Text adSource,
                                    Text adUnitIdentifier, Text countrycode) {
   const AdImpression ad{placement, adSource, text::lower(adformat), adunitId, countrycode, posted(revenue)};
   logLine(
-      "corvelkit: fir logEventAdsPaidMax placement={0} adformat={1} adsource={2} adunitId={3} postValue={4} "
-      "adva={5} adUnitIdentifier={6} countrycode={7}",
+      "corvelkit: fir logEventAdsPaidMax placement={0} adformat={1} adsource={2} adunitId={3} postValue={4} adva={5} adUnitIdentifier={6} countrycode={7}",
       placement, ad.adformat, adSource, adunitId, text::shortest(ad.revenue), text::shortest(revenue), adUnitIdentifier,
       countrycode);
   report(max, ad);
@@ -139,8 +137,7 @@ void AdRevenue::logEventAdsPaidIron(Text placement, Text adformat, Text adSource
                                     Text countrycode) {
   const AdImpression ad{placement, adSource, adformat, adunitId, countrycode, posted(revenue)};
   logLine(
-      "corvelkit: fir logEventAdsPaidIron placement={0} adformat={1} adsource={2} adunitId={3} postValue={4} "
-      "adva={5}, countrycode={6}",
+      "corvelkit: fir logEventAdsPaidIron placement={0} adformat={1} adsource={2} adunitId={3} postValue={4} adva={5}, countrycode={6}",
       placement, adformat, adSource, adunitId, text::shortest(ad.revenue), text::shortest(revenue), countrycode);
   report(iron, ad);
 }
