@@ -59,9 +59,13 @@ void PVPCameraController::onUpdate() {
   keepInside();
 }
 
+// The scroll amount of one notch of the wheel, which stands in for the pinch on a desktop. At 60 frames a second
+// it zooms by one unit, so that twenty notches cross the whole range of sizes.
+constexpr float scrollPerNotch = 6;
+
 void PVPCameraController::zoom() {
   const float wheel = service<Input>().wheel();
-  const float delta = wheel != 0 && !ui().coversPointer() ? wheel : 0;
+  const float delta = wheel != 0 && !ui().coversPointer() ? wheel * scrollPerNotch : 0;
   mainCamera->size = std::clamp(mainCamera->size - delta * zoomSpeed * frameTime(), minZoom, maxZoom);
 }
 

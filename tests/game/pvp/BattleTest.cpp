@@ -176,5 +176,16 @@ TEST_F(PvpBattle, TheCameraFollowsADragOfTheGroundWithinItsBounds) {
   EXPECT_EQ(camera->size, 10);
 }
 
+TEST_F(PvpBattle, EachNotchOfTheWheelZoomsTheBaseByOneUnit) {
+  boot(squad(1));
+  enter();
+  const Ref<Camera> camera = Camera::main();
+  ASSERT_FLOAT_EQ(camera->size, 25);
+  play("move 270,600\n wheel 3\n wait 0.1");
+  EXPECT_NEAR(camera->size, 22, 1e-4);
+  play("wheel -5\n wait 0.1");
+  EXPECT_NEAR(camera->size, 27, 1e-4);
+}
+
 } // namespace
 } // namespace brixo::ZAV::PVP
