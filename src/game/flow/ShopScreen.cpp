@@ -25,6 +25,7 @@ void ShopScreen::Initialize(UIManager& manager) {
   PopupUI::Initialize(manager);
   popupName = PopupName::SHOPCOIN;
   if (btBack) btBack->onClick([this] { Hide(); });
+  if (goldText) coins.follow(goldText);
   for (size_t i = 0; i < packages.size(); ++i) fillPack(*listPack.at(i), packages[i]);
   isAddcb = false;
   // Paid in an earlier run, or approved since: nobody is waiting for these.
