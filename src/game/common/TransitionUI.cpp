@@ -24,11 +24,15 @@ void TransitionUI::TransitionPaper(float duration, std::function<void()> onCompl
   panel.setLocalScale(1);
   rect->setPosition({-Canvas::around(panel)->size().x, 0});
   group.alpha = 1;
+  group.touchable = true;
 
   rect->slideTo({0, 0}, 0.5f).ease(Ease::QuartOut).then(this, [&panel, &group, duration, onComplete] {
-    // The way out is set first, so that the panel leaves even if the callback throws.
+    // The way out is set first, so that the panel leaves even if the callback throws. Once it fades, what shows
+    // through is already live, and takes the player's presses.
     tween::scale(panel, 2, 1).delay(duration);
-    group.fadeTo(0, 0.5f).delay(duration).then(panel, [&panel] { panel.hide(); });
+    group.fadeTo(0, 0.5f).delay(duration).onBegin(panel, [&group] { group.touchable = false; }).then(panel, [&panel] {
+      panel.hide();
+    });
     if (onComplete) onComplete();
   });
 }

@@ -96,5 +96,11 @@ TEST_F(Common, TransitionsCallBackUnderCoverAndThenLeave) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(Common, TheMenuAnswersAsSoonAsThePaperStartsToFade) {
+  UIManager::Instance()->transition->TransitionPaper(1, {});
+  play("wait 1.2\n tap 490,48\n expect not shown SettingPopup");
+  play("wait 0.4\n tap 490,48\n expect shown SettingPopup");
+}
+
 } // namespace
 } // namespace brixo
