@@ -13,7 +13,7 @@ struct StoredKeys : rsa::KeyPair {
 
 rsa::KeyPair loadOrMakeKeys(const SandboxState& state) {
   if (const auto stored = state.load<StoredKeys>("store-keys")) return *stored;
-  const StoredKeys made{rsa::generateKeyPair()};
+  StoredKeys made{rsa::generateKeyPair()};
   state.store("store-keys", made);
   return made;
 }

@@ -66,6 +66,7 @@ const Rig::Skin& Rig::skin(std::string_view skinName) const {
 
 std::vector<Rig::Look> Rig::dress(std::span<const std::string> skinNames) const {
   std::vector<Look> looks;
+  looks.reserve(parts.size());
   for (const Part& part : parts) looks.push_back(part.look);
   for (const std::string& skinName : skinNames) {
     for (const Garment& garment : skin(skinName)) garment.putOn(looks[garment.part]);
