@@ -1,6 +1,7 @@
 #include "sdk/networks/billboard/BillboardProvider.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/scene/Copy.h"
 #include "sdk/analytics/FIRhelper.h"
@@ -73,8 +74,8 @@ void BillboardProvider::freeAd(Ref<BaseAdCanvasObject> ad) {
 void BillboardProvider::freeAll() {
   for (auto& [size, placed] : listAdsUse) {
     const auto ads = std::exchange(placed.listAds, {});
-    for (auto ad = ads.rbegin(); ad != ads.rend(); ++ad) {
-      if (*ad) putAway(**ad);
+    for (const auto& ad : std::views::reverse(ads)) {
+      if (ad) putAway(*ad);
     }
   }
 }
