@@ -86,7 +86,7 @@ void AdCanvasHelper::OnChangeCamera(Ref<Camera> camera) {
 std::shared_ptr<TTAdCanvas> AdCanvasHelper::getTTDefault(const BaseAdCanvas&, AdCanvasSize type,
                                                          HouseContentCallBack callback) {
   TTWithTypeAdcanvas* contents = dicDefault.find(type);
-  const std::shared_ptr<TTAdCanvas> content = contents ? contents->takeNext() : nullptr;
+  std::shared_ptr<TTAdCanvas> content = contents ? contents->takeNext() : nullptr;
   if (!content) return nullptr;
   if (type == AdCanvasSize::Size6x5) next6x5 = contents->idx;
   withFirstTexture(content, std::move(callback));

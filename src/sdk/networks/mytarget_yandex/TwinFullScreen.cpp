@@ -63,7 +63,7 @@ void TwinFullScreen::tryLoad(const FullRecord& placement) {
 FullRecord TwinFullScreen::endAttempt(bool isLoaded) const {
   FIRhelper::logAdEvent(isLoaded ? eventNames().loaded : eventNames().failed);
   attribute("ads_load_result", "", isLoaded ? "1" : "0");
-  const FullRecord placement = show_.record();
+  FullRecord placement = show_.record();
   if (!placement) return nullptr;
   AdsHelper::onAdLoadResult(placement->loadPl, show_.format(), idLoad_, traits_.word, isLoaded ? traits_.word : "",
                             isLoaded);
