@@ -49,6 +49,19 @@ TEST_F(Hazard, AFlowerShootsTwiceASecondWhileItIsOnScreen) {
   EXPECT_TRUE(enemy().isActive);
 }
 
+TEST_F(Hazard, ARevivedPlayerHasTimeToLeaveTheFireItFellIn) {
+  add("Flower", {8, 0});
+  GameFlow::onMatchStart.raise();
+  kill(player());
+  play("until 1.1 shown SecondChanceUI\nwait 2");
+  watchAd("SecondChanceUI.reviveBtn");
+  const int revived = player().totalPower;
+  play(fmt::format("wait {}", PlayerController::reviveGrace - 0.7f));
+  EXPECT_EQ(player().totalPower, revived);
+  play("wait 1");
+  EXPECT_LT(player().totalPower, revived);
+}
+
 TEST_F(Hazard, LightningTakesFifteenPerCentOnceAndLightsTheScenery) {
   EnviromentController::Instance()->SetWeather(WetherType::RAIN);
   const Sprite& scenery = map().enviromentObjects[1]->spriteRenderer();

@@ -62,6 +62,7 @@ TEST_F(Match, ASecondFallLosesWithoutAnOffer) {
   kill(player());
   play("until 1.1 shown SecondChanceUI\nwait 2");
   watchAd("SecondChanceUI.reviveBtn");
+  play(fmt::format("wait {}", PlayerController::reviveGrace));
   kill(player());
   play("until 1.1 shown LoseScreen");
 }

@@ -1,5 +1,7 @@
 #include "game/arena/team/PlayerController.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "engine/content/Register.h"
 #include "game/arena/CameraController.h"
@@ -13,6 +15,7 @@ REGISTER_COMPONENT(PlayerController);
 
 void PlayerController::Initialize(int id) {
   node().setPosition({});
+  graceLeft = 0;
   Controller::Initialize(id);
   playerName = DataManager::Instance()->userDataObj.userName;
   SetColorTeam(DataManager::Instance()->GetCurrentColor());
@@ -26,6 +29,7 @@ void PlayerController::OnLobby() {
 
 void PlayerController::UpdateLogic() {
   constexpr float edgeMargin = 0.5f;
+  graceLeft = std::max(graceLeft - frameTime(), 0.f);
   if (isActive && !isInteracting) {
     direction = clampAtEdges(joystick->direction().normalized(), contactBound, mapBound.grown(-edgeMargin));
     advance(direction);
@@ -49,6 +53,10 @@ void PlayerController::OnDead() {
   MatchOutcome::Instance()->FinishMatch(false);
 }
 
+void PlayerController::TakeDamage(const DamageInfo& damageInfo) {
+  if (graceLeft <= 0) Controller::TakeDamage(damageInfo);
+}
+
 void PlayerController::Evolution() {
   lastPower = std::max(saturate<int>(lastPower + int64_t{totalPower} * 3 / 10), 1);
   // A team that fell during the break keeps the gain for its revive.
@@ -57,6 +65,7 @@ void PlayerController::Evolution() {
 
 void PlayerController::Revive() {
   rise();
+  graceLeft = reviveGrace;
   SetPower(std::max(saturatingMultiply(lastPower, 2), 1));
   UpdateBound();
 }

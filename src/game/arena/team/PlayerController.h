@@ -8,6 +8,10 @@ namespace brixo::ZAV {
 /// The team that the joystick steers. It lives as long as the game scene, and its fall decides the match.
 class PlayerController : public Controller {
 public:
+  /// After a revive no hazard hurts the team for so long, counted in play: it comes back where it fell, often in the
+  /// reach of what felled it, and needs the time to walk out.
+  static constexpr float reviveGrace = 3;
+
   static constexpr auto fields() { return Controller::fields() + Fields{FIELD(joystick)}; }
 
   void Initialize(int id) override;
@@ -16,6 +20,7 @@ public:
   void SetMapBound(const Rect& bounds) { mapBound = bounds; }
   void AddAlly(Character& newCharacter, bool addPower) override;
   void OnDead() override;
+  void TakeDamage(const DamageInfo& damageInfo) override;
 
   /// The reward of the break: three tenths more power.
   void Evolution();
@@ -27,6 +32,7 @@ private:
   void zoomToStrongest();
 
   Ref<Joystick> joystick;
+  float graceLeft = 0;
 };
 
 } // namespace brixo::ZAV
