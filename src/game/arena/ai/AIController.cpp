@@ -52,11 +52,7 @@ void AIController::respawn() {
   speed = baseSpeed + static_cast<float>(listCharacter.front()->powerPoint) * 15 / 3000;
 }
 
-void AIController::SwitchState(AIState& newState) {
-  if (currentState) currentState->ExitState();
-  currentState = &newState;
-  currentState->EnterState();
-}
+void AIController::SwitchState(AIState& newState) { AIState::Switch(currentState, newState); }
 
 void AIController::Move(Vec2 heading) {
   direction = clampAtEdges(heading, contactBound, mapBound);

@@ -1,25 +1,18 @@
 #pragma once
 
-#include <string_view>
+#include "game/common/State.h"
 
 namespace brixo::ZAV {
 
 class AIController;
 
 /// One way in which an enemy team steers.
-class AIState {
+class AIState : public State<AIController> {
 public:
-  const std::string_view stateName;
-
-  AIState(AIController& team, std::string_view name) : stateName(name), controller(team) {}
-  virtual ~AIState() = default;
-
-  virtual void UpdateLogic() = 0;
-  virtual void EnterState() {}
-  virtual void ExitState() {}
+  using State::State;
 
 protected:
-  AIController& controller;
+  AIController& controller = owner;
 };
 
 } // namespace brixo::ZAV

@@ -71,11 +71,7 @@ void PVPTroop::SetColor(Color color) {
   healthFill->color = mix(color, Color{1, 1, 1, 1}, 0.35f);
 }
 
-void PVPTroop::SwitchState(PVPTroopState& state) {
-  if (currentState) currentState->ExitState();
-  currentState = &state;
-  state.EnterState();
-}
+void PVPTroop::SwitchState(PVPTroopState& state) { PVPTroopState::Switch(currentState, state); }
 
 void PVPTroop::SetDestionation(Vec3 point) {
   SwitchState(moveToState);

@@ -1,25 +1,18 @@
 #pragma once
 
-#include <string_view>
+#include "game/common/State.h"
 
 namespace brixo::ZAV::PVP {
 
 class PVPTroop;
 
-/// What a troop is doing. It runs one state at a time, once a frame.
-class PVPTroopState {
+/// What a troop is doing.
+class PVPTroopState : public State<PVPTroop> {
 public:
-  const std::string_view stateName;
-
-  PVPTroopState(PVPTroop& troop, std::string_view stateName) : stateName(stateName), troop(troop) {}
-  virtual ~PVPTroopState() = default;
-
-  virtual void UpdateLogic() = 0;
-  virtual void EnterState() {}
-  virtual void ExitState() {}
+  using State::State;
 
 protected:
-  PVPTroop& troop;
+  PVPTroop& troop = owner;
 };
 
 } // namespace brixo::ZAV::PVP

@@ -1,15 +1,16 @@
 #include "sdk/networks/absent/AdsMaxMyBridge.h"
 
 #include "engine/content/Register.h"
+#include "sdk/networks/relay/IdleNativeFullRows.h"
 
 namespace brixo {
 namespace {
 
 using enum PluginCallback;
 
-constexpr int openAd = 7, nativeFull = 3;
+constexpr int openAd = 7;
 
-constexpr RelayRow relayRows[] = {
+constexpr std::array<RelayRow, 8> openAdRows{{
     {openAd, Loaded, "onOpenLoaded", "onOpenAdLoaded"},
     {openAd, LoadFail, "onOpenLoadFail", "onOpenAdLoadFail"},
     {openAd, FailedToShow, "onOpenFailedToShow", "onOpenAdFailedToShow"},
@@ -18,17 +19,9 @@ constexpr RelayRow relayRows[] = {
     {openAd, Impresstion, "onOpenImpresstion", "onOpenAdImpresstion"},
     {openAd, Dismissed, "onOpenDismissed", "onOpenAdDismissed"},
     {openAd, Paid, "onOpenPaid", "onOpenAdPaid"},
+}};
 
-    {nativeFull, Loaded, "onNtFullLoaded", "onNativeFullLoaded"},
-    {nativeFull, LoadFail, "onNtFullLoadFail", "onNativeFullLoadFail"},
-    {nativeFull, FailedToShow, "onNtFullFailedToShow", "onNativeFullFailedToShow"},
-    {nativeFull, Showed, "onNtFullShowed", "onNativeFullShowed"},
-    {nativeFull, Click, "onNtFullClick", "onNativeFullClick", "", Delivery::AtOnce},
-    {nativeFull, Impresstion, "onNtFullImpresstion", "onNativeFullImpresstion"},
-    {nativeFull, Dismissed, "onNtFullDismissed", "onNativeFullDismissed"},
-    {nativeFull, Paid, "onNtFullPaid", "onNativeFullPaid"},
-    {nativeFull, FinishShow, "", "onNativeFullFinishShow"},
-};
+constexpr auto relayRows = joinRows(openAdRows, idleNativeFullRows);
 
 } // namespace
 

@@ -1,25 +1,16 @@
 #include "sdk/networks/facebook/AdsFbMyBridge.h"
 
 #include "engine/content/Register.h"
+#include "sdk/networks/relay/IdleNativeFullRows.h"
 
 namespace brixo {
 namespace {
 
 using enum PluginCallback;
 
-constexpr int nativeFull = 3, nativeIcon = 30;
+constexpr int nativeIcon = 30;
 
-constexpr RelayRow relayRows[] = {
-    {nativeFull, Loaded, "onNtFullLoaded", "onNativeFullLoaded"},
-    {nativeFull, LoadFail, "onNtFullLoadFail", "onNativeFullLoadFail"},
-    {nativeFull, FailedToShow, "onNtFullFailedToShow", "onNativeFullFailedToShow"},
-    {nativeFull, Showed, "onNtFullShowed", "onNativeFullShowed"},
-    {nativeFull, Click, "onNtFullClick", "onNativeFullClick", "", Delivery::AtOnce},
-    {nativeFull, Impresstion, "onNtFullImpresstion", "onNativeFullImpresstion"},
-    {nativeFull, Dismissed, "onNtFullDismissed", "onNativeFullDismissed"},
-    {nativeFull, FinishShow, "", "onNativeFullFinishShow"},
-    {nativeFull, Paid, "onNtFullPaid", "onNativeFullPaid"},
-
+constexpr std::array<RelayRow, 9> nativeIconRows{{
     {nativeIcon, Loaded, "onNtIcFullLoaded", "onNativeIcFullLoaded"},
     {nativeIcon, LoadFail, "onNtIcFullLoadFail", "onNativeIcFullLoadFail"},
     {nativeIcon, FailedToShow, "onNtIcFullFailedToShow", "onNativeIcFullFailedToShow"},
@@ -29,7 +20,9 @@ constexpr RelayRow relayRows[] = {
     {nativeIcon, Dismissed, "onNtIcFullDismissed", "onNativeIcFullDismissed"},
     {nativeIcon, FinishShow, "", "onNativeIcFullFinishShow"},
     {nativeIcon, Paid, "onNtIcFullPaid", "onNativeIcFullPaid"},
-};
+}};
+
+constexpr auto relayRows = joinRows(idleNativeFullRows, nativeIconRows);
 
 } // namespace
 
