@@ -20,24 +20,27 @@ void MatchOutcome::onCreate() {
 
 void MatchOutcome::abandon() {
   delayedResult.stop();
-  isFinished = isOfferOpen = false;
+  isFinished = isOfferOpen = isHeldBack = false;
 }
 
 void MatchOutcome::StartMatch() {
   GameFlow::gameState = GameState::RUNNING;
-  isFinished = false;
+  isFinished = isHeldBack = false;
   hasSecondChance = hasTimeExtend = true;
   GameFlow::onMatchStart.raise();
 }
 
+bool MatchOutcome::isLive() { return GameFlow::gameState != GameState::LOBBY && GameFlow::Instance()->isStarted; }
+
 bool MatchOutcome::canDecide() const {
-  const GameState state = GameFlow::gameState;
-  return !isFinished && !isOfferOpen && state != GameState::LOBBY && state != GameState::PAUSE &&
-         GameFlow::Instance()->isStarted;
+  return isLive() && !isFinished && !isOfferOpen && GameFlow::gameState != GameState::PAUSE;
 }
 
 void MatchOutcome::FinishMatch(bool isWin) {
-  if (!canDecide()) return;
+  if (!canDecide()) {
+    isHeldBack |= isLive();
+    return;
+  }
   isFinished = true;
   isWin ? win() : lose();
 }
@@ -75,9 +78,11 @@ void MatchOutcome::playOn() {
   review();
 }
 
-/// Fights go on resolving while the match is on hold.
+/// Fights go on resolving while the match is on hold. Only what they decided then is looked at again: a map
+/// without enemies is not won by play going on.
 void MatchOutcome::review() {
-  if (!canDecide()) return;
+  if (!isHeldBack || !canDecide()) return;
+  isHeldBack = false;
   LevelController& level = *LevelController::Instance();
   if (level.playerController->hasFallen()) return FinishMatch(false);
   level.UpdateMatch();

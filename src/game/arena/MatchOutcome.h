@@ -22,7 +22,9 @@ public:
 
 private:
   void onCreate() override;
+  static bool isLive();
   bool canDecide() const;
+  /// Looks again at a defeat or a fall that came while nothing could be decided.
   void review();
   void win();
   void lose();
@@ -31,6 +33,8 @@ private:
 
   bool hasSecondChance = false, hasTimeExtend = false;
   bool isOfferOpen = false;
+  /// A result came while the match stood still, and waits for play to go on.
+  bool isHeldBack = false;
   Task delayedResult;
   Subscription resumed;
 };

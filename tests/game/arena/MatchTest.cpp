@@ -106,6 +106,42 @@ TEST_F(Match, TheSettingsResumeOnlyAPauseOfTheirOwn) {
   play("wait 8\nexpect shown LoseScreen\nexpect not stored game_res_lv_survival");
 }
 
+/// On a map without enemies only the clock can end the match, whichever way play stands still and goes on.
+class AloneInSurvival : public ArenaTest {
+protected:
+  void SetUp() override {
+    boot();
+    const auto& maps = table<LevelContainerSO>("tables/Arena/Maps");
+    for (int number = 1; number <= std::ssize(maps.modulesPath); ++number) {
+      for (const auto& start : maps.GetModuleObject(number).node().allBelow<AISpawner>()) start->node().hide();
+    }
+    begin("playSurvivalBtn");
+    calm();
+    ASSERT_TRUE(map().players.empty());
+    play("wait 1\ntap IngameScreen.settingBtn\nwait 1\ntap SettingPopup.close\nwait 1");
+    play("expect not shown GetMoreTimeUI\nexpect text IngameScreen.timeText 01:57");
+    play("until 60 shown BreakTimeUI\nwait 2");
+  }
+  void surviveTheRest() {
+    play("wait 1\nexpect not shown GetMoreTimeUI\nexpect not shown WinScreen");
+    play("until 61 shown GetMoreTimeUI\nwait 2");
+    EXPECT_EQ(level().clock.timer, 0);
+    watchAd("GetMoreTimeUI.getTimeBtn");
+    play("expect text IngameScreen.timeText 00:44\nwait 44\nexpect not shown WinScreen");
+    play("expect text IngameScreen.timeText 00:00\nuntil 2 shown WinScreen\nexpect pref game_res_lv_survival 2");
+  }
+};
+
+TEST_F(AloneInSurvival, TakingTheBreakLeavesTheClockToEndIt) {
+  watchAd("BreakTimeUI.rewardBtn");
+  surviveTheRest();
+}
+
+TEST_F(AloneInSurvival, ClosingTheBreakLeavesTheClockToEndIt) {
+  play("tap BreakTimeUI.closeBtn\nuntil 10 shown SandboxAd.closeBtn\ntap SandboxAd.closeBtn\nwait 0.5");
+  surviveTheRest();
+}
+
 TEST_F(Match, BeatingEverySurvivalEnemyPutsTheMatchOnHold) {
   beginSurvival();
   for (const auto& team : map().players) kill(*team);
