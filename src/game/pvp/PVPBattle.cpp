@@ -93,7 +93,7 @@ void PVPBattle::EndFormating(bool) {
 }
 
 void PVPBattle::UpdateLogic() {
-  if (isFormating) drag.HandleFormation(*manager->cameraController);
+  if (isFormating) drag.HandleFormation(*manager->cameraController, myTroops);
 }
 
 void PVPBattle::StartFight() {

@@ -3,10 +3,14 @@
 #include "base/Random.h"
 #include "engine/net/Form.h"
 #include "engine/render/Camera.h"
+#include "engine/window/Display.h"
 #include "game/common/GameFlow.h"
 #include "game/pvp/PVPBattle.h"
 #include "game/pvp/PvpTest.h"
+#include "game/pvp/buildings/PVPBuildingManager.h"
+#include "game/pvp/grid/GridTile.h"
 #include "game/pvp/projectiles/PVPProjectile.h"
+#include "game/pvp/troops/PVPTroop.h"
 #include "game/pvp/ui/PVPHomeScreen.h"
 #include "game/pvp/ui/PVPRevivePopup.h"
 #include "game/pvp/ui/PVPUIChestButton.h"
@@ -88,6 +92,25 @@ TEST_F(PvpBattle, AWinIsReportedAndSavesTheSwapsEvenOfACancelledFormation) {
       ElementsAre(testing::AllOf(HasSubstr("updatedata?ver=2&ownerId=me&userIdWin=me&attackWin=7320&moneyWin=1000"
                                            "&userIdLose=foe&attackLose=315&moneyLose=3 battleWin="),
                                  testing::EndsWith("&battleLose=" + formEscape(loser)))));
+}
+
+TEST_F(PvpBattle, AFormationDragStartsFromTheSoldierDrawnOverTheTilesBehindHim) {
+  boot({{15, 0}, {14, 1}});
+  enter();
+  play("tap PVPHomeScreen.defendFormationBtn\n wait 0.5");
+  PVPBuildingManager& base = *mode().buildingManager;
+  const Vec2 feet = base.GetTile(0)->position().xy();
+  const Vec2 chest = Camera::main()->worldToScreen(feet + Vec2{0, 2});
+  ASSERT_FALSE(base.GetTile(0)->covers(Camera::main()->screenToWorld(chest)));
+  play(fmt::format(R"(press {},{}
+                      wait 0.1
+                      move PVPBuildingManager.gridTiles[5]
+                      wait 0.1
+                      release
+                      wait 0.1
+                      tap PVPHomeScreen.applyFormation)",
+                   chest.x, service<Display>().size().y - chest.y));
+  EXPECT_EQ(saved().troopInfos, (Army{{15, 5}, {14, 1}}));
 }
 
 TEST_F(PvpBattle, TheAnswerOfAClosedSearchStartsNothing) {

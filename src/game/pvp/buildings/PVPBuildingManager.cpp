@@ -36,7 +36,7 @@ void PVPBuildingManager::Reload(const UserData& userData, Color color) {
 }
 
 void PVPBuildingManager::UpdateLogic() {
-  isFormating ? drag.HandleFormation(*manager->cameraController) : HandleSelectBuilding();
+  isFormating ? drag.HandleFormation(*manager->cameraController, myTroops) : HandleSelectBuilding();
 }
 
 void PVPBuildingManager::HandleSelectBuilding() {

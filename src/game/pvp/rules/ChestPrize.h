@@ -10,6 +10,7 @@ public:
   ChestPrize(int prize, bool isFirstVictory);
 
   bool hasFreeChest() const { return freeChest > 0; }
+  int freeChests() const { return freeChest; }
   int earned() const { return totalPrizeEarned; }
   /// Answers the next chest's gold.
   int open();

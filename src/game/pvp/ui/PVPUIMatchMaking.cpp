@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/Random.h"
@@ -29,11 +30,18 @@
 namespace brixo::ZAV::PVP {
 namespace {
 
-void showAvatar(Image& image, const std::string& url) {
-  image.picture = DataManager::Instance()->GetRandomAvatar();
+void showAvatar(Image& image, Picture standIn, const std::string& url) {
+  image.picture = standIn;
   LoadAvatar(url, guarded(image, [&image](Picture picture) {
                if (picture) image.picture = picture;
              }));
+}
+
+// A rival without a picture of its own never wears the same face as the player beside it.
+Picture rivalFace(const Picture& playerFace) {
+  std::vector<Picture> faces = DataManager::Instance()->avatarsDefault;
+  std::erase(faces, playerFace);
+  return faces.empty() ? DataManager::Instance()->GetRandomAvatar() : rng().pick(faces);
 }
 
 const PVPData& ownBase() { return DataManager::Instance()->userDataObj.battle; }
@@ -45,7 +53,7 @@ REGISTER_COMPONENT(PVPUIMatchMaking);
 void PVPUIMatchMaking::Initialize(PVPManager& mode) {
   manager = mode;
   closeButton->onClick([this] { Close(); });
-  showAvatar(*playerAvatar, SocialHelper::getImgUrl());
+  showAvatar(*playerAvatar, DataManager::Instance()->GetRandomAvatar(), SocialHelper::getImgUrl());
 }
 
 void PVPUIMatchMaking::onUpdate() {
@@ -98,7 +106,7 @@ void PVPUIMatchMaking::OnFoundTarget(UserData target) {
   logLine("checkpvp: GetRevals a0");
   isActive = false;
   playSound("TargetFound");
-  showAvatar(*targetAvatar, target.avatarUrl);
+  showAvatar(*targetAvatar, rivalFace(playerAvatar->picture), target.avatarUrl);
   if (target.userName.empty()) target.userName = rng().pick(Utilities::names());
   target.battle.power = powerOf(target.battle.troopInfos, *manager->buildingManager->troopContainer);
   targetName->text = displayName(target.userName);

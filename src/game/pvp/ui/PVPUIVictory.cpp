@@ -51,7 +51,8 @@ void PVPUIVictory::fadeIn() {
   node().show();
   coins.showStored();
   prizeText->text = "0";
-  hint->show();
+  hint->text = "Tap a chest to open it";
+  hint->node().show();
   canvasGroup->alpha = 0;
   canvasGroup->fadeTo(1, 0.5f).then(this, [this] { confetti->play(); });
 }
@@ -68,8 +69,16 @@ void PVPUIVictory::payOut(PVPUIChestButton& chest) {
   const int amount = prize.open();
   addPrize(amount);
   chest.SetPrize(amount);
-  hint->hide();
+  askForTheNextChest();
   prizeText->text = std::to_string(prize.earned());
+}
+
+void PVPUIVictory::askForTheNextChest() {
+  switch (prize.freeChests()) {
+    case 0: hint->node().hide(); break;
+    case 1: hint->text = "Open the last chest too!"; break;
+    default: hint->text = "Open the other chests too!";
+  }
 }
 
 void PVPUIVictory::showButtons() {

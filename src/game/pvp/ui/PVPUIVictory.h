@@ -39,6 +39,7 @@ private:
 
   void fadeIn();
   void payOut(PVPUIChestButton& chest);
+  void askForTheNextChest();
   void showButtons();
 
   Ref<PVPManager> manager;
@@ -47,8 +48,8 @@ private:
   Ref<Button> rewardButton, continueButton;
   Ref<Label> prizeText, coinText;
   Ref<Particles> confetti;
-  /// Asks for a tap, until the first chest opens.
-  Ref<Node> hint;
+  /// Asks for a tap while chests open for free.
+  Ref<Label> hint;
   ChestPrize prize;
   /// The prize has been doubled.
   bool watchAds = false;
