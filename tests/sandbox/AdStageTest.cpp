@@ -1,5 +1,7 @@
 #include "sandbox/ads/AdStage.h"
 
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "sandbox/ads/SandboxBanner.h"
 #include "support/SdkCoreTest.h"
 
@@ -23,6 +25,25 @@ TEST_F(AdStageTest, ALaterAdLiesOnTopAndKeepsItsCloseTimeInAFrozenGame) {
   play("tap 490,50\nwait 0.1");
   EXPECT_THAT(second, ElementsAre(Shown, Paid, Closed));
   EXPECT_THAT(first, ElementsAre(Shown, Paid));
+}
+
+TEST_F(AdStageTest, AnAdOnTheScreenHoldsTheGamesSoundsUntilTheLastOneCloses) {
+  AdStage& stage = sandbox().standIn<AdStage>();
+  std::vector<AdMoment> moments;
+  stage.show({"max", "interstitial", "unit"}, {}, [&](AdMoment moment) { moments.push_back(moment); });
+  EXPECT_FALSE(audio().isHeld());
+  play("wait 0.5");
+  stage.show({"admob", "native", "unit"}, {}, [](AdMoment) {});
+  play("wait 0.5");
+  ASSERT_THAT(moments, ElementsAre(Shown, Paid));
+  EXPECT_TRUE(audio().isHeld());
+  engine().setPaused(true);
+  engine().setPaused(false);
+  EXPECT_TRUE(audio().isHeld());
+  play("tap 490,50\nwait 0.1");
+  EXPECT_TRUE(audio().isHeld());
+  play("tap 490,50\nwait 0.1");
+  EXPECT_FALSE(audio().isHeld());
 }
 
 TEST_F(AdStageTest, ABannerTakesItsPlaceAndSize) {

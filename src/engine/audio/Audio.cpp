@@ -53,11 +53,21 @@ void Audio::openDevice() {
     logLine("Playing without sound: {}", SDL_GetError());
     device_.reset();
   }
-  setPaused(false);
+  holdOrRelease();
 }
 
 void Audio::setPaused(bool paused) {
-  if (device_) device_->setPaused(paused);
+  paused_ = paused;
+  holdOrRelease();
+}
+
+void Audio::setTakenBy(const void* taker, bool taken) {
+  taken ? void(takers_.insert(taker)) : void(takers_.erase(taker));
+  holdOrRelease();
+}
+
+void Audio::holdOrRelease() {
+  if (device_) device_->setPaused(isHeld());
 }
 
 void Audio::play(Channel channel, const Sound& sound, const Options& options) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "base/Service.h"
 #include "engine/audio/Sound.h"
@@ -27,6 +28,10 @@ public:
   void openDevice();
   /// Holds everything where it is while the app is in the background.
   void setPaused(bool paused);
+  /// Something outside the game that has the speaker, as a full-screen ad has on a phone, holds the game's sounds
+  /// where they are until it gives the speaker back.
+  void setTakenBy(const void* taker, bool taken);
+  bool isHeld() const { return paused_ || !takers_.empty(); }
 
   void play(Channel channel, const Sound& sound, const Options& options);
   void setVolume(Channel channel, float volume);
@@ -35,8 +40,12 @@ public:
 private:
   class Device;
 
+  void holdOrRelease();
+
   Provided<Audio> provided_{*this};
   std::unique_ptr<Device> device_;
+  bool paused_ = false;
+  std::set<const void*> takers_;
 };
 
 inline Audio& audio() { return service<Audio>(); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Numbers.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Register.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,7 @@ REGISTER_COMPONENT(SandboxAd);
 
 void SandboxAd::open(const AdSpot& spot, const Terms& terms, size_t creative) {
   terms_ = terms;
+  audio().setTakenBy(this, true);
   heading->text = spot.heading();
   details->text = spot.details();
   const auto layout = static_cast<size_t>(terms.layout);
@@ -57,7 +59,12 @@ void SandboxAd::showProgress() {
   closeWait->text = std::to_string(ceilToInt(untilClose));
 }
 
+void SandboxAd::onDestroy() {
+  if (Audio* speaker = findService<Audio>()) speaker->setTakenBy(this, false);
+}
+
 void SandboxAd::close() {
+  audio().setTakenBy(this, false);
   node().hide();
   node().destroy();
   onClosed();

@@ -10,7 +10,7 @@
 
 namespace brixo {
 
-/// The test ad that covers the screen, for every network. It runs on real time.
+/// The test ad that covers the screen, for every network. It runs on real time, and has the speaker while it shows.
 class SandboxAd : public Component {
 public:
   struct Terms {
@@ -37,6 +37,7 @@ public:
 
 private:
   void onUpdate() override;
+  void onDestroy() override;
   /// A native ad is drawn inside the app, so a chained one waits behind the ad that it follows.
   void slipUnderOthers();
   void showProgress();
