@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# How often each campaign level is won, by autoplay and by a player who stands still.
+# How often each campaign level is won by autoplay, by a newcomer and by a player who stands still.
 # campaign.sh PLAYTEST [SEEDS [LEVEL...]]
 set -euo pipefail
 playtest=$1
@@ -25,7 +25,8 @@ SCRIPT
   echo $count
 }
 
-echo "level autoplay standing (of $seeds)"
+echo "level autoplay novice standing (of $seeds)"
 for level in "${levels[@]}"; do
-  echo "$level $(wins "$level" 'autoplay 180') $(wins "$level" $'tap IngameScreen.joystick\nwait 60')"
+  echo "$level $(wins "$level" 'autoplay 180') $(wins "$level" 'autoplay 180 novice')" \
+    "$(wins "$level" $'tap IngameScreen.joystick\nwait 60')"
 done

@@ -3,4 +3,4 @@
 set -euo pipefail
 result=$("$(dirname "$0")/../../bench/campaign.sh" "$1/playtest" 20 1)
 echo "$result"
-[[ $result == *$'\n1 20 0' ]]
+[[ $result =~ $'\n'1\ 20\ [0-9]+\ 0$ ]]

@@ -37,3 +37,9 @@ grep -q 'pause=True' quit && grep -q 'LoadData' killed && ! grep -q 'pause=True'
 
 for run in first second; do check 0 '' "${menu}monkey 60\n" --seed 5 --trace $run; done
 cmp first second
+
+survival="${menu}tap MainScreen.playSurvivalBtn\nwait 2\nautoplay 30 novice\n"
+for run in novice again; do check 0 '' "$survival" --seed 5 --trace $run; done
+cmp novice again
+check 1 'no arena match is on screen' "${menu}autoplay 5 novice\n"
+check 2 '"expert" is one word too many' "${menu}autoplay 5 expert\n"

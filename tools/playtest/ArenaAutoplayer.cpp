@@ -1,12 +1,8 @@
 #include <algorithm>
 
-#include "engine/window/Display.h"
-#include "game/arena/level/LevelController.h"
 #include "game/arena/level/LevelObject.h"
-#include "game/arena/screen/IngameScreen.h"
-#include "game/arena/team/PlayerController.h"
 #include "game/arena/team/TeamRules.h"
-#include "playtest/Autoplayer.h"
+#include "playtest/ArenaPlayer.h"
 
 namespace brixo::playtest {
 namespace {
@@ -20,21 +16,16 @@ struct Goal {
 };
 
 /// Gathers, hunts what is weaker and keeps away from what is not.
-class ArenaAutoplayer : public Autoplayer {
+class ArenaAutoplayer : public ArenaPlayer {
 public:
-  static std::unique_ptr<Autoplayer> ifOnScreen() {
-    return scene().find<IngameScreen>() ? std::make_unique<ArenaAutoplayer>() : nullptr;
+  static std::unique_ptr<Autoplayer> ifOnScreen(Session&, Skill skill) {
+    return skill == Skill::Competent && isOnScreen() ? std::make_unique<ArenaAutoplayer>() : nullptr;
   }
 
 private:
-  bool isDone() const override { return !screen_->node().isShown() || screen_->node().findBelow<OfferUI>(); }
-
   void act(Session& session) override {
-    const Vec2 thumb = service<Display>().size() * Vec2{0.5f, 0.45f};
     if (me_.isActive && level_.currentLevel) heading_ = steer(chooseGoal().point);
-    if (stick_->isHeld()) return session.pointer().move(thumb + heading_ * thumb.x / 4);
-    // A press that a transition has swallowed is tried again.
-    session.pointer().pointerHeld() ? session.pointer().release() : session.pointer().press(thumb);
+    lean(session, heading_);
   }
 
   bool isThreat(const Controller& team) const {
@@ -111,10 +102,6 @@ private:
     return best;
   }
 
-  Ref<IngameScreen> screen_ = IngameScreen::inScene();
-  Ref<Joystick> stick_ = screen_->node().findBelow<Joystick>();
-  const LevelController& level_ = *LevelController::Instance();
-  Controller& me_ = *level_.playerController;
   Vec2 heading_;
 };
 

@@ -10,11 +10,11 @@ std::vector<Autoplayer::Factory>& factories() {
   return all;
 }
 
-std::unique_ptr<Autoplayer> playerForScreen() {
+std::unique_ptr<Autoplayer> playerForScreen(Session& session, Skill skill) {
   for (const auto factory : factories()) {
-    if (auto player = factory()) return player;
+    if (auto player = factory(session, skill)) return player;
   }
-  throw Failure("no arena match or tower level is on screen");
+  throw Failure(skill == Skill::Novice ? "no arena match is on screen" : "no arena match or tower level is on screen");
 }
 
 } // namespace
@@ -24,8 +24,8 @@ bool Autoplayer::add(Factory factory) {
   return true;
 }
 
-void Autoplayer::play(Session& session, float seconds) {
-  const auto player = playerForScreen();
+void Autoplayer::play(Session& session, float seconds, Skill skill) {
+  const auto player = playerForScreen(session, skill);
   for (const double end = session.time() + seconds; session.time() < end && !session.hasQuit() && !player->isDone();) {
     player->act(session);
     session.frame();

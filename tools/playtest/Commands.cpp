@@ -142,6 +142,12 @@ Step playFor(Words& words) {
   return [seconds = words.takeSeconds()](Session& session) { play(session, seconds); };
 }
 
+Step autoplay(Words& words) {
+  const float seconds = words.takeSeconds();
+  const Skill skill = words.takeIf("novice") ? Skill::Novice : Skill::Competent;
+  return [=](Session& session) { Autoplayer::play(session, seconds, skill); };
+}
+
 // Looking
 
 Step waitFor(float seconds, Condition condition) {
@@ -206,7 +212,7 @@ constexpr Command commands[] = {
     {"resume", bare<resume>},
     {"lowmemory", bare<lowMemory>},
     {"message", message},
-    {"autoplay", playFor<Autoplayer::play>},
+    {"autoplay", autoplay},
     {"monkey", playFor<playMonkey>},
     {"findmenu", playFor<findMenu>},
     {"kill", bare<kill>, Needs::Nothing},

@@ -60,7 +60,8 @@ private:
   int calmFrames_ = 0;
 };
 
-[[maybe_unused]] const bool registered = Autoplayer::add([]() -> std::unique_ptr<Autoplayer> {
+[[maybe_unused]] const bool registered = Autoplayer::add([](Session&, Skill skill) -> std::unique_ptr<Autoplayer> {
+  if (skill != Skill::Competent) return nullptr;
   const auto game = scene().find<TreasureAdventure>();
   return game && game->isRunning() ? std::make_unique<TowerAutoplayer>(game) : nullptr;
 });
