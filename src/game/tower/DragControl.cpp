@@ -31,7 +31,8 @@ void DragControl::carry(TreasureAdventure& manager, Vec2 point) {
     roomSelect = hit->node().find<CastleRoom>();
     if (roomSelect) roomSelect->Hover();
   }
-  manager.raida->node().setPosition({point.x, point.y - 0.35f, -1});
+  // He hangs by his hands, a little below the finger.
+  manager.raida->node().setPosition({point.x, point.y - 0.35f * manager.levelScale(), -1});
 }
 
 void DragControl::drop(TreasureAdventure& manager) {

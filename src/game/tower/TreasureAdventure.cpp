@@ -54,6 +54,7 @@ void TreasureAdventure::LoadLevel() {
   if (PlayerPrefsUtil::PlayCount >= 0) ++PlayerPrefsUtil::PlayCount;
 
   currentLevel = copyOf(chooseLevel(), {.parent = node()});
+  frameLevel();
   uiManager->OnReady();
   currentLevel->Initialize(*this);
   raida->node().setLocalScale(1);
@@ -66,6 +67,23 @@ void TreasureAdventure::dropLevel() {
   raida->leaveLevel();
   if (currentLevel) currentLevel->node().destroyNow();
 }
+
+void TreasureAdventure::frameLevel() {
+  const Camera& camera = *cameraHandle->mainCamera;
+  const float rest = cameraHandle->offset.y;
+  const framing::Room room{.halfWidth = camera.size * camera.aspect(),
+                           .bottom = rest - camera.size + controlsBand,
+                           .top = rest + camera.size - headerBand};
+  const framing::Placement placed = framing::place(currentLevel->needs(), room);
+  const auto stand = [&](Node& land) {
+    land.setLocalScale(placed.scale);
+    land.setLocalPosition({0, placed.ground - CastleLevel::groundLine * placed.scale});
+  };
+  stand(currentLevel->node());
+  if (currentThemes) stand(currentThemes->node());
+}
+
+float TreasureAdventure::levelScale() const { return currentLevel ? currentLevel->node().worldScale().y : 1; }
 
 Ref<CastleLevel> TreasureAdventure::chooseLevel() const {
   const auto& levels = levelContainer->levels;

@@ -54,6 +54,8 @@ public:
   int layerContact = 0, layerPlayer = 0;
   Ref<Raida> raida;
   LevelRun run;
+  /// In the world's units, the heights that the level leaves to the controls at the top and the bottom of the view.
+  float headerBand = 1.2f, controlsBand = 2.05f;
 
   static constexpr auto fields() {
     return Fields{FIELD(cameraHandle), FIELD(uiManager),
@@ -62,7 +64,8 @@ public:
                   FIELD(themes),       FIELD(currentThemes),
                   FIELD(isTest),       FIELD(lvTest),
                   FIELD(layerContact), FIELD(layerPlayer),
-                  FIELD(raida),        NAMED_FIELD("roomSelect", drag_.roomSelect)};
+                  FIELD(raida),        NAMED_FIELD("roomSelect", drag_.roomSelect),
+                  FIELD(headerBand),   FIELD(controlsBand)};
   }
 
   void Initialize();
@@ -79,6 +82,10 @@ public:
   void SwitchGameState(GameState newState);
   bool isPlaying() const { return gameState_ == GameState::PLAYING && isActive; }
   bool canDrag() const;
+  /// Whether the player holds the hero.
+  bool isDragging() const { return drag_.isDragging; }
+  /// How big the level stands: what its lengths are in the world.
+  float levelScale() const;
   void Victory();
   void Defeat();
 
@@ -89,6 +96,8 @@ private:
   void onUpdate() override { drag_.update(*this); }
   void onDisable() override { run.beginAfresh(); }
   void dropLevel();
+  /// Sizes and lifts the level and its landscape to fill the screen above the controls.
+  void frameLevel();
   Ref<CastleLevel> chooseLevel() const;
   Routine endLevel(void (XTUIManager::*showResult)());
 

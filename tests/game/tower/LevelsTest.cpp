@@ -2,6 +2,7 @@
 #include <set>
 
 #include "TowerTest.h"
+#include "game/tower/Framing.h"
 #include "game/tower/Rules.h"
 #include "game/tower/contents/BossMinigame.h"
 #include "playtest/TowerPuzzle.h"
@@ -25,6 +26,28 @@ TEST(TowerRules, TiesLoseAndNothingWraps) {
       {rules::afterMultiplying(1 << 30, 2), INT_MAX},
   };
   for (const auto& [found, wanted] : cases) EXPECT_EQ(found, wanted);
+}
+
+TEST(TowerFraming, ALevelGrowsToTheNarrowerLimitAndStandsWithinItsBand) {
+  const framing::Room phone{.halfWidth = 2.25f, .bottom = 0.55f, .top = 5.3f};
+  const framing::Room tablet{.halfWidth = 3, .bottom = 0.55f, .top = 5.3f};
+  const framing::Needs tall{.halfWidth = 1.95f, .height = 5.85f}, low{.halfWidth = 1.95f, .height = 2.05f};
+  const struct {
+    framing::Needs needs;
+    framing::Room room;
+    float scale;
+  } cases[] = {
+      {tall, phone, 4.75f / 5.85f},
+      {low, phone, 2.15f / 1.95f},
+      {low, tablet, framing::largest},
+      {tall, {.halfWidth = 2.25f, .bottom = 0.55f, .top = 7.3f}, 2.15f / 1.95f},
+  };
+  for (const auto& [needs, room, scale] : cases) {
+    const framing::Placement placed = framing::place(needs, room);
+    EXPECT_NEAR(placed.scale, scale, 1e-4f);
+    EXPECT_GE(placed.ground, room.bottom);
+    EXPECT_LE(placed.ground + placed.scale * needs.height, room.top + 1e-4f);
+  }
 }
 
 TEST_F(TowerLevels, EachIsAPuzzleThatTheAutoplayerWinsAsTheSolverForetells) {

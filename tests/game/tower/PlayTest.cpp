@@ -48,8 +48,8 @@ TEST_F(TowerPlay, AnEmptiedRoomGoesOverToTheHerosTowerOnceHeHasLeftIt) {
   drop(1, 2);
   play("wait 1");
   EXPECT_FALSE(rooms[0]->isRunning());
-  EXPECT_FLOAT_EQ(rooms[1]->node().position().y, 1.1f);
-  EXPECT_FLOAT_EQ(hero().node().position().y, 2.05f - CastleRoom::floorDepth);
+  EXPECT_FLOAT_EQ(inLevel(rooms[1]->node().position()).y, 1.1f);
+  EXPECT_FLOAT_EQ(inLevel(hero().node().position()).y, 2.05f - CastleRoom::floorDepth);
   EXPECT_THAT(game().currentLevel->current->castleRooms, SizeIs(2));
 }
 
@@ -167,28 +167,32 @@ TEST_F(TowerPlay, ADragEndsInTheLastRoomPassedOrBackHome) {
   play("press 270,200\nmove CastleRoom[0]\nwait 0.1\nrelease\nwait 0.1");
   EXPECT_EQ(hero().healthPoint(), 5) << "a press beside him picks nothing up";
 
-  play("press 150,660\nwait 0.1\nmove 270,200\nwait 0.1\nrelease\nwait 0.1");
+  const std::string lift = "press " + heroOnScreen() + "\nwait 0.1\n";
+  play(lift + "move 270,200\nwait 0.1\nrelease\nwait 0.1");
   EXPECT_LT(distance(hero().node().position().xy(), home), 0.001f) << "let go over no room, he goes home";
 
-  play("press 150,660\nwait 0.1\nmove CastleRoom[0]\nwait 0.1");
+  play(lift + "move CastleRoom[0]\nwait 0.1");
   hero().ChangeCharacter(WeaponType::AXE);
   play("wait 1\nrelease\nwait 0.1");
   EXPECT_LT(distance(hero().node().position().xy(), home), 0.001f) << "a pose cancels the drag";
   EXPECT_EQ(hero().healthPoint(), 5);
 
-  play("press 150,660\nwait 0.1\nmove CastleRoom[1]\nwait 0.1\nmove 270,200\nwait 0.1\nrelease\nwait 0.1");
+  play(lift + "move CastleRoom[1]\nwait 0.1\nmove 270,200\nwait 0.1\nrelease\nwait 0.1");
   EXPECT_EQ(hero().healthPoint(), 7);
 }
 
 TEST_F(TowerPlay, AnAdOrAPopupKeepsAPressFromTheHeroButTheTowersOwnScreensDoNot) {
   load(5, {tower({room({potion(1)}), room({potion(2)})})});
-  const std::string drag = "press 150,660\nwait 0.1\nmove 400,660\nwait 0.1\nrelease\nwait 0.1\n";
+  const std::string drag =
+      "press " + heroOnScreen() + "\nwait 0.1\nmove " + roomOnScreen(1, 0) + "\nwait 0.1\nrelease\nwait 0.1\n";
   play("wait 12\ntap XTIngameUI.powerx2Button\nuntil 3 shown SandboxAd\n" + drag);
   EXPECT_EQ(hero().healthPoint(), 5);
   play("until 8 shown SandboxAd.rewardMark\ntap SandboxAd.closeBtn\nwait 3");
 
   SDKManager::Instance().showPopupNotConnection("Offline", "No network");
-  play("wait 1\n" + drag + "tap PopupNoConnectionCtr.okBtn\nwait 1");
+  play("wait 1\n" + drag + "wait 1");
+  // The drag's release may itself have answered the popup.
+  if (playtest::Name("PopupNoConnectionCtr.okBtn").isShown()) play("tap PopupNoConnectionCtr.okBtn\nwait 1");
   EXPECT_EQ(hero().healthPoint(), 10);
 
   addToScreens(R"({"Box": {"anchor": "fill"}, "Blocker": {}})");
@@ -252,7 +256,7 @@ TEST_F(TowerInterruptions, ANewLevelInheritsNothing) {
     EXPECT_TRUE(game().canDrag());
     EXPECT_EQ(game().cameraHandle->mainCamera->size, 4);
     EXPECT_EQ(hero().node().localScale(), Vec3::all(1));
-    EXPECT_NEAR(hero().node().position().x, -1, 0.001f);
+    EXPECT_NEAR(inLevel(hero().node().position()).x, -1, 0.001f);
     EXPECT_EQ(hero().characterTower->skeletonAnimation->clipOn(1)->name, "Idle");
   }
   EXPECT_GT(TreasureAdventure::level, 2) << "the moments reach past the victory";

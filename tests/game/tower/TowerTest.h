@@ -7,9 +7,11 @@
 #include "engine/content/ContentReader.h"
 #include "engine/ui/Ui.h"
 #include "game/tower/Catalogues.h"
+#include "game/tower/TowerCamera.h"
 #include "game/tower/TreasureAdventure.h"
 #include "game/tower/fighters/Raida.h"
 #include "game/tower/ui/XTUIManager.h"
+#include "playtest/Place.h"
 #include "support/AppTest.h"
 
 namespace brixo::Treasure {
@@ -74,6 +76,20 @@ protected:
     hero().MoveToRoom(into);
     into->HeroEnterRoom(hero());
   }
+
+  /// Where the script's pointer finds the hero's body, and the middle of a room.
+  static std::string heroOnScreen() {
+    return onScreen(hero().node().position().xy() + Vec2{0, 0.37f * game().levelScale()});
+  }
+  static std::string roomOnScreen(int towerIndex, int floor) {
+    return onScreen(game().currentLevel->towers.at(towerIndex)->castleRooms.at(floor)->node().position().xy());
+  }
+  static std::string onScreen(Vec2 point) {
+    const Vec2 at = playtest::flipped(game().cameraHandle->mainCamera->worldToScreen(point));
+    return fmt::format("{:.0f},{:.0f}", at.x, at.y);
+  }
+  /// A point in the world in the level's own units.
+  static Vec3 inLevel(Vec3 point) { return game().currentLevel->node().toLocal(point); }
 
   static TreasureAdventure& game() { return *TreasureAdventure::Instance(); }
   static Raida& hero() { return *game().raida; }

@@ -75,7 +75,8 @@ void Raida::MoveToRoom(Ref<CastleRoom> room) {
     manager->uiManager->chooseWeaponUI->Hide();
   }
   node().setParent(currentRoom->node());
-  node().setPosition({currentRoom->node().position().xy() - Vec2{0, CastleRoom::floorDepth}, node().position().z});
+  const float depth = CastleRoom::floorDepth * currentRoom->node().worldScale().y;
+  node().setPosition({currentRoom->node().position().xy() - Vec2{0, depth}, node().position().z});
 }
 
 bool Raida::CheckCurrentRoom(const CastleRoom& room) const { return currentRoom.get() == &room; }

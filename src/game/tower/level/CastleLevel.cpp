@@ -33,6 +33,16 @@ void CastleLevel::checkFields() const {
   }
 }
 
+framing::Needs CastleLevel::needs() const {
+  float top = 0;
+  const auto row = node().allBelow<CastleTower>();
+  // The hero's tower grows by the rooms that he empties next door, and so never outgrows the tallest.
+  for (const auto& tower : row) top = std::max(top, tower->reach());
+  // The start tower and the first one stand either side of the middle; the preview comes back a little to the right.
+  const float halfWidth = row.size() > 1 ? 2.15f : 1.95f;
+  return {.halfWidth = halfWidth, .height = top - groundLine};
+}
+
 void CastleLevel::Initialize(TreasureAdventure& adventure) {
   manager = adventure;
   towers = node().allBelow<CastleTower>();
@@ -69,9 +79,10 @@ void CastleLevel::beginPlay() {
 
 Routine CastleLevel::preview() {
   manager->SwitchGameState(TreasureAdventure::GameState::READY);
+  const float unit = node().worldScale().x;
   const float xPos =
-      finalBoss ? finalBoss->node().position().x - 1.25f : middleBetween(*towers.end()[-2], *towers.back());
-  const float defaultPos = towers.front()->node().position().x + 1.2f;
+      finalBoss ? finalBoss->node().position().x - 1.25f * unit : middleBetween(*towers.end()[-2], *towers.back());
+  const float defaultPos = towers.front()->node().position().x + 1.2f * unit;
   const float time = (finalBoss ? 0.3f : 0) + 0.3f * static_cast<float>(towers.size());
   co_await waitSeconds(1);
   manager->cameraHandle->MoveToX(xPos, time);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/tower/Framing.h"
 
 namespace brixo::Treasure {
 
@@ -33,10 +34,15 @@ public:
                   FIELD(bossMinigame), FIELD(finalBoss), FIELD(isLevelBoss), FIELD(isLevelBonus)};
   }
 
+  /// Where the towers' feet meet the grass, in the level's units.
+  static constexpr float groundLine = 0.55f;
+
   virtual void Initialize(TreasureAdventure& adventure);
   virtual void CheckObjectRequire(RequireObject& /*obj*/) {}
   virtual void OnCaptureTower();
   void checkFields() const override;
+  /// What the screen must hold of it at once, from its template: the tallest tower, and the two under play.
+  virtual framing::Needs needs() const;
 
 protected:
   void placeHero(CastleRoom& startRoom);

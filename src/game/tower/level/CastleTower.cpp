@@ -46,6 +46,21 @@ void CastleTower::AddNewRoom() {
   SortIncrease();
 }
 
+float CastleTower::reach() const {
+  return roofOver(static_cast<int>(node().allBelow<CastleRoom>().size())).y + roofHeight();
+}
+
+float CastleTower::roofHeight() const {
+  float height = 0;
+  for (const auto& sprite : rooftop->allBelow<Sprite>()) {
+    const auto bounds = sprite->localBounds();
+    if (!bounds) continue;
+    const float scale = sprite->node().worldScale().y / rooftop->worldScale().y;
+    height = std::max(height, bounds->top() * scale + sprite->node().position().y - rooftop->position().y);
+  }
+  return height;
+}
+
 bool CastleTower::hasValidRoom() const {
   return std::ranges::any_of(castleRooms, [](const auto& room) { return room->IsValid(); });
 }

@@ -31,14 +31,19 @@ public:
 
   bool hasValidRoom() const;
   void flyHeroColours();
+  /// How high its roof reaches, in the level's units, with all the rooms that it was built with.
+  virtual float reach() const;
 
 protected:
   void openRooms(TreasureAdventure& adventure, CastleLevel& level);
+  /// How far what is drawn of the roof stands above its node.
+  float roofHeight() const;
+
+  Ref<Node> rooftop, bottom;
 
 private:
   void collapse(CastleRoom& room);
 
-  Ref<Node> rooftop, bottom;
   /// What shows who holds it.
   std::vector<Ref<Sprite>> colours;
   Ref<Particles> dust;

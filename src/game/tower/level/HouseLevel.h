@@ -9,6 +9,8 @@ class HouseLevel : public CastleLevel {
 public:
   void Initialize(TreasureAdventure& adventure) override;
   void checkFields() const override;
+  /// All of it stands in the middle, where the camera stays.
+  framing::Needs needs() const override { return {.halfWidth = 1.95f, .height = CastleLevel::needs().height}; }
 };
 
 } // namespace brixo::Treasure

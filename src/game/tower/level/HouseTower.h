@@ -13,6 +13,7 @@ public:
 
   void Initialize(TreasureAdventure& adventure, CastleLevel& level) override;
   void SortDecrease() override {}
+  float reach() const override { return rooftop->localPosition().y + roofHeight(); }
 };
 
 } // namespace brixo::Treasure

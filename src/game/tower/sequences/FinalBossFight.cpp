@@ -44,7 +44,7 @@ void FinalBossFight::StartFight(TreasureAdventure& adventure, std::function<void
 Routine FinalBossFight::script(std::function<void()> onComplete) {
   co_await waitSeconds(0.75f);
   manager->cameraHandle->SetOrthoSize(6.5f, 0.75f);
-  manager->cameraHandle->MoveToX(enemyCharacter->node().position().x - 1.65f, 0.65f);
+  manager->cameraHandle->MoveToX(enemyCharacter->node().position().x - 1.65f * manager->levelScale(), 0.65f);
   co_await waitSeconds(0.65f);
   co_await powerUp();
   startRoutine(showOff());
@@ -80,7 +80,7 @@ Routine FinalBossFight::showOff() {
 
 Routine FinalBossFight::charge() {
   hero().characterTower->RunAnim();
-  tween::moveX(hero().node(), hero().node().position().x + 1.6f, 0.5f).ease(Ease::Linear);
+  tween::moveX(hero().node(), hero().node().position().x + 1.6f * manager->levelScale(), 0.5f).ease(Ease::Linear);
   co_await waitSeconds(0.5f);
   hero().characterTower->ResetAnimator();
 }
