@@ -2,8 +2,11 @@
 
 #include "base/Random.h"
 #include "engine/content/Register.h"
+#include "engine/ui/Canvas.h"
 #include "game/common/AudioManager.h"
+#include "game/common/CanvasPositions.h"
 #include "game/tower/Rules.h"
+#include "game/tower/TowerCamera.h"
 #include "game/tower/TreasureAdventure.h"
 #include "game/tower/fighters/Raida.h"
 
@@ -27,6 +30,14 @@ void XTIngameUI::Show() {
 
 void XTIngameUI::onUpdate() {
   actions->alpha = manager->isFinished ? moveTowards(actions->alpha, 0, 3 * frameTime()) : 1;
+  if (tutorial->isShown()) pointHint();
+}
+
+void XTIngameUI::pointHint() {
+  hintHand->setShown(!manager->isDragging());
+  const Canvas& canvas = *Canvas::around(node());
+  const Vec2 body = manager->raida->node().position().xy() + Vec2{0, 0.37f * manager->levelScale()};
+  hintHand->setPosition(canvas.node().toWorld(WorldToCanvasPosition(canvas, body, *manager->cameraHandle->mainCamera)));
 }
 
 void XTIngameUI::SetActiveTutorial(bool status) {

@@ -15,8 +15,8 @@ public:
   static constexpr StoredInt tutorialFlag{"tfthm"};
 
   static constexpr auto fields() {
-    return Fields{FIELD(restartButton), FIELD(powerx2Button), FIELD(skipButton),
-                  FIELD(levelTxt),      FIELD(tutorial),      FIELD(actions)};
+    return Fields{FIELD(restartButton), FIELD(powerx2Button), FIELD(skipButton), FIELD(levelTxt),
+                  FIELD(tutorial),      FIELD(hintHand),      FIELD(actions)};
   }
 
   void Initialize(TreasureAdventure& adventure);
@@ -29,10 +29,13 @@ public:
 
 private:
   void onUpdate() override;
+  /// The hand shows the way from where the hero stands, and gives way while the player drags him.
+  void pointHint();
 
   Ref<Button> restartButton, powerx2Button, skipButton;
   Ref<Label> levelTxt;
   Ref<Node> tutorial;
+  Ref<Node> hintHand;
   /// The three buttons, which fade out of the way of the finale.
   Ref<Group> actions;
 };
