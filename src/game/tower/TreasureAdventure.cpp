@@ -63,6 +63,7 @@ void TreasureAdventure::LoadLevel() {
 
 void TreasureAdventure::dropLevel() {
   run.beginAfresh();
+  victor = nullptr;
   drag_ = {};
   raida->leaveLevel();
   if (currentLevel) currentLevel->node().destroyNow();

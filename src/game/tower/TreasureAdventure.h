@@ -13,6 +13,7 @@ namespace brixo::Treasure {
 
 class CastleLevel;
 class CastleTheme;
+class EnemyCharacter;
 class Raida;
 class StartCinematic;
 class TowerCamera;
@@ -54,6 +55,8 @@ public:
   int layerContact = 0, layerPlayer = 0;
   Ref<Raida> raida;
   LevelRun run;
+  /// The guardian who beat the hero in this attempt, if one did.
+  Ref<EnemyCharacter> victor;
   /// In the world's units, the heights that the level leaves to the controls at the top and the bottom of the view.
   float headerBand = 1.2f, controlsBand = 2.05f;
 

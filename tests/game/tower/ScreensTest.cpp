@@ -1,11 +1,13 @@
 #include <set>
 
 #include "TowerTest.h"
+#include "engine/animation/Figure.h"
 #include "game/tower/ui/TransitionXUI.h"
 #include "game/tower/ui/XTChooseWeaponUI.h"
 #include "game/tower/ui/XTMainUI.h"
 #include "game/tower/ui/XTUIManager.h"
 #include "game/tower/ui/XTWinUI.h"
+#include "playtest/Name.h"
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/core/GameRes.h"
 
@@ -30,6 +32,26 @@ TEST_F(TowerScreens, EveryTenthVictoryPaysExtraEvenAfterOneWasSkipped) {
     panel.Show();
     EXPECT_THAT(panel.coinReward, AllOf(Ge(one.least), Le(one.most)));
     EXPECT_EQ(XTWinUI::levelBonus, one.dueAfter);
+  }
+}
+
+TEST_F(TowerScreens, TheDefeatShowsTheGuardianWhoWonAndATrapBlamesNobody) {
+  const struct {
+    std::string content;
+    bool hasVictor;
+  } cases[] = {{guardian(9), true}, {trap(9), false}};
+  for (const auto& [content, hasVictor] : cases) {
+    SCOPED_TRACE(content);
+    load(5, {tower({room({content})})});
+    const Ref<Figure> guardian = game().currentLevel->target->node().findBelow<Figure>();
+    drop(1, 0);
+    play("until 5 shown XTLoseUI\nwait 1");
+    const Ref<Node> winner = playtest::Name("XTLoseUI.winner").find();
+    ASSERT_TRUE(winner);
+    EXPECT_EQ(winner->isShownInScene(), hasVictor);
+    if (hasVictor) {
+      EXPECT_EQ(winner->get<Figure>().worn(), guardian->worn());
+    }
   }
 }
 

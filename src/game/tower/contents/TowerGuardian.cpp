@@ -36,6 +36,7 @@ void TowerGuardian::Interact(Raida& raida, std::function<void()> onComplete) {
 
 Routine TowerGuardian::fight(Ref<Raida> raida, bool strikesFirst, std::function<void()> onComplete) {
   if (healthAfter(raida->healthPoint()) == 0) {
+    manager->victor = enemyCharacter;
     raida->SetHealth(0);
     enemyCharacter->Attack(raida->characterTower);
     manager->DelayCallBack(0.6f, onComplete);

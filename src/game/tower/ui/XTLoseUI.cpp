@@ -3,6 +3,8 @@
 #include "engine/content/Register.h"
 #include "game/common/AudioManager.h"
 #include "game/tower/TreasureAdventure.h"
+#include "game/tower/fighters/EnemyCharacter.h"
+#include "game/tower/fighters/Raida.h"
 #include "sdk/core/GameRes.h"
 
 namespace brixo::Treasure {
@@ -17,9 +19,20 @@ void XTLoseUI::Initialize(TreasureAdventure& adventure) {
 }
 
 void XTLoseUI::Show() {
+  dressScene();
   canvasGroup->alpha = 0;
   canvasGroup->fadeTo(1, 0.5f).ease(Ease::Linear).then(this, [] { playSound("subgame_lose"); });
   node().show();
+}
+
+void XTLoseUI::dressScene() {
+  const auto lookOf = [](const Node& fighter) { return fighter.findBelow<Figure>(Among::All); };
+  if (const Ref<Figure> hero = lookOf(manager->raida->characterTower->node())) fallen->wear(hero->worn());
+  const Ref<Figure> victor = manager->victor ? lookOf(manager->victor->node()) : nullptr;
+  winner->node().setShown(bool(victor));
+  if (!victor) return;
+  winner->wear(victor->worn());
+  winner->tint = victor->tint;
 }
 
 void XTLoseUI::Hide() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Figure.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "game/tower/ui/TowerPanel.h"
@@ -9,7 +10,9 @@ namespace brixo::Treasure {
 /// After a defeat: try again, or watch an ad and go on.
 class XTLoseUI : public TowerPanel {
 public:
-  static constexpr auto fields() { return Fields{FIELD(skipBtn), FIELD(retryBtn), FIELD(canvasGroup)}; }
+  static constexpr auto fields() {
+    return Fields{FIELD(skipBtn), FIELD(retryBtn), FIELD(canvasGroup), FIELD(fallen), FIELD(winner)};
+  }
 
   void Initialize(TreasureAdventure& adventure);
   void Show();
@@ -18,8 +21,12 @@ public:
   void Skip();
 
 private:
+  void dressScene();
+
   Ref<Button> skipBtn, retryBtn;
   Ref<Group> canvasGroup;
+  /// The picture of the defeat: the hero as he fell, and the guardian who won, whom a trap leaves out.
+  Ref<Figure> fallen, winner;
 };
 
 } // namespace brixo::Treasure
