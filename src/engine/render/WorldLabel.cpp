@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/Ui.h"
 
 namespace brixo {
 
@@ -13,7 +14,14 @@ std::optional<Rect> WorldLabel::localBounds() const {
   return Rect{-reach, -reach, 2 * reach, 2 * reach};
 }
 
+bool WorldLabel::isCovered(const Painter& painter) const {
+  const Ui* overlay = findService<Ui>();
+  const Ref<Node> owner = node().parent();
+  return overlay && owner && overlay->hides(painter.toScreen().apply(node().toLocal(owner->position()).xy()));
+}
+
 void WorldLabel::draw(Painter& painter) {
+  if (isCovered(painter)) return;
   if (painter.toScreen().mirrors()) painter.transform(Affine::scaled(Vec2{-1, 1}));
   const TextStyle style{.size = size,
                         .color = color,

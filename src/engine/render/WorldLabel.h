@@ -8,7 +8,8 @@
 
 namespace brixo {
 
-/// A text in the world, such as the power above a figure. It never reads mirrored, whichever way its node faces.
+/// A text in the world, such as the power above a figure. It never reads mirrored, whichever way its node faces, and
+/// it is not drawn while what it stands over is under a panel or a button, to which it would seem to belong.
 class WorldLabel : public Drawable {
 public:
   std::string text;
@@ -29,6 +30,9 @@ public:
 
   void draw(Painter& painter) override;
   std::optional<Rect> localBounds() const override;
+
+private:
+  bool isCovered(const Painter& painter) const;
 };
 
 } // namespace brixo

@@ -29,6 +29,7 @@ public:
   Tween fadeTo(float alpha, float seconds) { return tween::member(this, color.a, alpha, seconds); }
 
   void draw(Painter& painter, const Rect& area) override;
+  bool isSolid() const override { return picture && fill > 0 && color.a >= solidAlpha; }
 
 private:
   Rect fitted(const Rect& area) const;

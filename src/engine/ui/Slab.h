@@ -18,6 +18,7 @@ public:
   static constexpr auto fields() { return Fields{FIELD(color), FIELD(lip), FIELD(detail)}; }
 
   void affect(Surroundings& around) const override;
+  bool isSolid() const override { return color.a >= solidAlpha; }
   void draw(Painter& painter, const Rect& area) override;
 
 private:

@@ -99,6 +99,7 @@ void Ui::handle(const Input& input) {
 }
 
 void Ui::layOut() {
+  solidAreas_.reset();
   for (const Ref<Canvas>& canvas : outermostCanvases()) {
     canvas->coverScreen();
     measureTree(canvas->node());
@@ -106,7 +107,8 @@ void Ui::layOut() {
   }
 }
 
-void Ui::draw(Painter& painter) const {
+void Ui::draw(Painter& painter) {
+  isDrawing_ = true;
   for (const auto& [widget, around] : backToFront()) {
     if (around.tint.a <= 0) continue;
     const Painter::Scope scope(painter);
@@ -116,6 +118,19 @@ void Ui::draw(Painter& painter) const {
     painter.tint(around.tint);
     widget->draw(painter, widget->area());
   }
+  isDrawing_ = false;
+}
+
+bool Ui::hides(Vec2 point) const {
+  if (isDrawing_) return false;
+  if (!solidAreas_) {
+    solidAreas_.emplace();
+    for (const auto& [widget, around] : backToFront()) {
+      if (around.tint.a >= solidAlpha && widget->isSolid())
+        solidAreas_->push_back(around.drawnAt.apply(widget->area()).intersection(around.clip));
+    }
+  }
+  return std::ranges::any_of(*solidAreas_, [&](const Rect& area) { return area.contains(point); });
 }
 
 Ref<Widget> Ui::widgetAt(Vec2 point) const {

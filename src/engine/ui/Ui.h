@@ -41,6 +41,9 @@ public:
   std::optional<Rect> screenArea(const Node& node) const;
   /// The usable buttons that a press in the middle of their `screenArea` would reach.
   std::vector<Ref<Button>> reachableButtons() const;
+  /// Whether a panel, a button or a picture lies over this point, as laid out at the end of the last frame. What is
+  /// drawn on a canvas itself is never hidden so.
+  bool hides(Vec2 point) const;
 
 private:
   struct Placed;
@@ -50,7 +53,7 @@ private:
   static void collect(Node& node, Surroundings around, std::vector<Placed>& placed);
   static const Placed* frontmost(const std::vector<Placed>& placed, Vec2 point);
 
-  void draw(Painter& painter) const;
+  void draw(Painter& painter);
   void press(Vec2 point);
   void tellOthersOfPress(Ref<Widget> target) const;
   void drag(Vec2 point, Vec2 pressPoint);
@@ -63,6 +66,9 @@ private:
   Ref<Widget> held_;
   /// The order of the widget that took the last press.
   std::optional<int> pressOrder_;
+  /// The screen areas of the solid widgets, found at the first question after a lay-out.
+  mutable std::optional<std::vector<Rect>> solidAreas_;
+  bool isDrawing_ = false;
 };
 
 inline Ui& ui() { return service<Ui>(); }

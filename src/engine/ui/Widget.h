@@ -9,6 +9,9 @@ namespace brixo {
 
 class Painter;
 
+/// From this opacity on, a panel or a picture hides what is beneath it.
+constexpr float solidAlpha = 0.9f;
+
 /// What a node on a canvas inherits from the nodes above it.
 struct Surroundings {
   /// From the node's space to the screen.
@@ -39,6 +42,8 @@ public:
 
   /// Whether a press on its area stops here.
   virtual bool takesPresses() const { return false; }
+  /// Whether it hides what lies beneath it, as a panel or a button does.
+  virtual bool isSolid() const { return false; }
   /// Whether it takes the pointer from a widget inside it once that is dragged, and takes the wheel over them.
   virtual bool scrolls() const { return false; }
 

@@ -203,6 +203,19 @@ TEST_F(UiTest, TheJoystickFloatsToThePressAndLetsGoWhenHidden) {
   EXPECT_EQ(pixels("Joystick/Base"), rest);
 }
 
+TEST_F(UiTest, PanelsAndButtonsHideTheWorldBeneathThemButDimsAndTextDoNot) {
+  show(R"({"name": "Button", "template": "Kit/Button", "position": [0, 300], "Box": {"size": [400, 200]}},
+          {"name": "Dim", "template": "Kit/Plate", "position": [0, -300], "Box": {"size": [400, 200]}},
+          {"name": "Words", "position": [0, 0], "Box": {"size": [400, 200]}, "Label": {"text": "WORDS"}})");
+  EXPECT_TRUE(ui().hides(pixels("Button").centre()));
+  EXPECT_FALSE(ui().hides(pixels("Dim").centre()));
+  EXPECT_FALSE(ui().hides(pixels("Words").centre()));
+  EXPECT_FALSE(ui().hides({10, 10}));
+  at("Button").hide();
+  runFrames();
+  EXPECT_FALSE(ui().hides({270, 630}));
+}
+
 TEST_F(UiTest, FillsDrawOnlyTheirShare) {
   show(R"({"name": "Dial", "Box": {"size": [400, 400]},
            "Image": {"picture": "Kit/Disc", "color": "#ff0000", "sweep": "Radial", "fill": 0.3}},

@@ -1,6 +1,7 @@
 #include "game/arena/screen/WinScreen.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/Box.h"
 #include "game/arena/screen/OfferUI.h"
 #include "game/common/AdOffers.h"
 #include "game/common/UIManager.h"
@@ -23,6 +24,7 @@ void WinScreen::Initialize(UIManager& uiManager) {
   ResultScreen::Initialize(uiManager);
   continueBtn->onClick(Continue);
   doubleReward->onClick([this] { DoubleReward(); });
+  nothanksPlace = ObNothanks->get<Box>().position();
 }
 
 void WinScreen::Active() {
@@ -30,6 +32,7 @@ void WinScreen::Active() {
   doubleReward->node().show();
   tween::stopAll(ObNothanks);
   ObNothanks->hide();
+  ObNothanks->get<Box>().setPosition(nothanksPlace);
   fadeIn(amount, [this] {
     payOut();
     ObNothanks->setLocalScale(0.01f);
@@ -51,6 +54,7 @@ void WinScreen::DoubleReward() {
     if (!doubleReward->node().isShown()) return;
     payOut();
     doubleReward->node().hide();
+    ObNothanks->get<Box>().slideTo(doubleReward->node().get<Box>().position(), 0.3f).ease(Ease::QuartOut);
     coinReward->text = std::to_string(amount * 2);
   });
 }

@@ -22,8 +22,9 @@ private:
   void payOut();
 
   Ref<Button> continueBtn, doubleReward;
-  /// The way on without the offer. It grows in slowly.
+  /// The way on without the offer. It grows in slowly, and moves up into the offer's place once that is taken.
   Ref<Node> ObNothanks;
+  Vec2 nothanksPlace;
   Ref<Node> coinIcon;
 };
 
