@@ -10,15 +10,17 @@
 #include "engine/render/DrawGroup.h"
 #include "engine/render/OffCamera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/scene/Scene.h"
 
 namespace brixo {
 namespace {
 
-enum class Role { None, Drawable, Group, OffCamera };
+enum class Role { None, Drawable, Label, Group, OffCamera };
 
 Role findRole(const Component& component) {
   if (dynamic_cast<const OffCamera*>(&component)) return Role::OffCamera;
+  if (dynamic_cast<const WorldLabel*>(&component)) return Role::Label;
   if (dynamic_cast<const DrawGroup*>(&component)) return Role::Group;
   return dynamic_cast<const Drawable*>(&component) ? Role::Drawable : Role::None;
 }
@@ -59,7 +61,8 @@ public:
 
   void gatherParts(const Node& node) {
     for (const auto& component : node.components()) {
-      if (roleOf(*component) == Role::Drawable) add(static_cast<Drawable&>(*component));
+      const Role role = roleOf(*component);
+      if (role == Role::Drawable || role == Role::Label) add(static_cast<Drawable&>(*component), role);
     }
     for (const Node* child : node.children()) {
       if (child->isShown()) gather(*child);
@@ -68,6 +71,7 @@ public:
 
   void draw() {
     std::ranges::stable_sort(items_, {}, &Item::rank);
+    WorldLabel::keepApart(labels_);
     for (const Item& item : items_) {
       const Painter::Scope scope(painter_);
       enterSpaceOf(item.drawable->node());
@@ -81,11 +85,12 @@ private:
     Drawable* drawable;
   };
 
-  void add(Drawable& drawable) {
+  void add(Drawable& drawable, Role role = Role::Drawable) {
     const Node& node = drawable.node();
     if (!drawable.visible || !drawable.isRunning() || !(options_.layers & layerBit(node.layer))) return;
     enterSpaceOf(node);
     if (const auto bounds = drawable.localBounds(); bounds && !painter_.sees(*bounds)) return;
+    if (role == Role::Label) labels_.push_back({static_cast<WorldLabel*>(&drawable), painter_.toScreen()});
     const Vec3 position = node.position();
     items_.push_back({{drawable.order, -position.z, options_.sortsByHeight ? -position.y : 0}, &drawable});
   }
@@ -98,6 +103,7 @@ private:
   const Affine worldToScreen_;
   const Options options_;
   std::vector<Item> items_;
+  std::vector<WorldLabel::Placed> labels_;
 };
 
 void drawFrom(Painter& painter, const Node& root, std::uint32_t layers) {

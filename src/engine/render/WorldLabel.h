@@ -1,15 +1,18 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "base/Fields.h"
+#include "engine/render/Affine.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/TextStyle.h"
 
 namespace brixo {
 
-/// A text in the world, such as the power above a figure. It never reads mirrored, whichever way its node faces, and
-/// it is not drawn while what it stands over is under a panel or a button, to which it would seem to belong.
+/// A text in the world, such as the power above a figure. It never reads mirrored, whichever way its node faces, it
+/// is not drawn while what it stands over is under a panel or a button, to which it would seem to belong, and it
+/// rises above the labels that it would run into.
 class WorldLabel : public Drawable {
 public:
   std::string text;
@@ -28,11 +31,26 @@ public:
                                        FIELD(outline), FIELD(align), FIELD(anchor), FIELD(maxWidth)};
   }
 
+  /// A label about to be drawn, and the placement that takes its space to the screen.
+  struct Placed {
+    WorldLabel* label;
+    Affine toScreen;
+  };
+  /// Lifts each label just above those that it would overlap on the screen. A label of a higher `order` keeps its
+  /// place, and of two with the same order the larger one does.
+  static void keepApart(std::span<const Placed> labels);
+
   void draw(Painter& painter) override;
   std::optional<Rect> localBounds() const override;
 
 private:
-  bool isCovered(const Painter& painter) const;
+  bool isCoveredAt(const Affine& toScreen) const;
+  /// Where it is drawn, in screen pixels, before any lift.
+  Rect screenArea(const Affine& toScreen) const;
+
+  bool covered_ = false;
+  /// In its own units, up from its node.
+  float lift_ = 0;
 };
 
 } // namespace brixo

@@ -137,6 +137,35 @@ TEST_F(WorldTest, SpritesStandOnTheirPivotAndMirrorWhileLabelsDoNot) {
   EXPECT_TRUE(screen.pixels == upright.pixels);
 }
 
+TEST_F(WorldTest, LabelsThatWouldOverlapStackWithTheHigherOrderInPlace) {
+  const auto label = [](Pixel color, int order, Vec3 position) -> WorldLabel& {
+    WorldLabel& one = scene().createNode("label").add<WorldLabel>();
+    one.node().setPosition(position);
+    one.text = "88";
+    one.size = 2;
+    one.outline = 0;
+    one.color = colorOf(color);
+    one.order = order;
+    return one;
+  };
+  // Rows of the screen, from the bottom, that show the colour.
+  const auto rows = [this](Pixel color) {
+    std::pair<int, int> span{screen.height, -1};
+    for (int y = 0; y < screen.height; ++y)
+      for (int x = 0; x < screen.width; ++x)
+        if (at(x, y) == color) span = {std::min(span.first, y), std::max(span.second, y)};
+    return span;
+  };
+  label(green, 90, {0, 0.5f});
+  label(red, 100, {0.5f, 0});
+  shoot();
+  const auto [redLow, redHigh] = rows(red);
+  const auto [greenLow, greenHigh] = rows(green);
+  EXPECT_NEAR((redLow + redHigh) / 2.f, 100, 2);
+  EXPECT_GT(greenLow, redHigh);
+  EXPECT_LT(greenHigh, 160);
+}
+
 TEST_F(WorldTest, ParticlesRunWithTheirLayersAndDieOut) {
   Particles &sparks = emitter(), &smoke = emitter(sparks.node());
   sparks.clear();
