@@ -1,5 +1,6 @@
 #include "TowerTest.h"
 #include "game/tower/TowerCamera.h"
+#include "game/tower/contents/RequireObject.h"
 #include "game/tower/fighters/EnemyCharacter.h"
 #include "game/tower/ui/XTIngameUI.h"
 #include "playtest/Name.h"
@@ -51,6 +52,18 @@ TEST_F(TowerPlay, AnEmptiedRoomGoesOverToTheHerosTowerOnceHeHasLeftIt) {
   EXPECT_FLOAT_EQ(inLevel(rooms[1]->node().position()).y, 1.1f);
   EXPECT_FLOAT_EQ(inLevel(hero().node().position()).y, 2.05f - CastleRoom::floorDepth);
   EXPECT_THAT(game().currentLevel->current->castleRooms, SizeIs(2));
+}
+
+TEST_F(TowerPlay, AGirlSetFreeMovesIntoTheHerosTowerAsHerRoomGoes) {
+  load(5, {tower({room({potion(1), girl()}), room({potion(1)})})});
+  const Ref<RequireObject> rescued = game().currentLevel->target->node().findBelow<RequireObject>();
+  drop(1, 0);
+  play("wait 3");
+  drop(1, 1);
+  play("wait 1");
+  ASSERT_TRUE(rescued);
+  EXPECT_TRUE(rescued->node().isShownInScene());
+  EXPECT_EQ(rescued->node().findAbove<CastleTower>(), game().currentLevel->towers.front());
 }
 
 TEST_F(TowerPlay, ADefeatIsFinal) {

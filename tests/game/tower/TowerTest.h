@@ -39,6 +39,7 @@ protected:
     return content("Trap", "DebuffItem", fmt::format(R"("value": {})", value), follows);
   }
   static std::string chest() { return content("Chest", "RequireObject", R"("requireName": "CHEST")", true); }
+  static std::string girl() { return content("Girl", "RequireObject", R"("requireName": "GIRL")", true); }
   static std::string room(const Parts& contents) { return holding("Tower/Rooms/Keep", contents); }
   static std::string tower(const Parts& rooms) { return holding("Tower/Towers/Enemy", rooms); }
 

@@ -21,6 +21,8 @@ public:
 
   void Initialize(TreasureAdventure& adventure) override;
   void Interact(Raida& raida, std::function<void()> onComplete) override;
+  /// A girl whom the hero has reached.
+  bool isRescued() const { return requireName == RequireName::GIRL && !isActive; }
 
 private:
   Routine approach(Ref<Raida> raida, std::function<void()> onComplete);

@@ -5,6 +5,7 @@
 #include "game/tower/Rules.h"
 #include "game/tower/TreasureAdventure.h"
 #include "game/tower/contents/KeyItem.h"
+#include "game/tower/contents/RequireObject.h"
 #include "game/tower/fighters/Raida.h"
 #include "game/tower/level/CastleTower.h"
 
@@ -97,6 +98,13 @@ void CastleRoom::UnlockRoom(KeyItem& keyItem) {
 void CastleRoom::OnClearRoom() {
   isActive = false;
   node().hide();
+}
+
+void CastleRoom::rehouseRescued(CastleRoom& shelter) {
+  for (const auto& content : interactObjects) {
+    const auto rescued = content.as<RequireObject>();
+    if (rescued && rescued->isRescued()) rescued->node().setParent(shelter.node(), Keep::Local);
+  }
 }
 
 } // namespace brixo::Treasure

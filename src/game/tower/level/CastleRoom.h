@@ -48,6 +48,8 @@ public:
   void CheckQueue(Raida& raida);
   void UnlockRoom(KeyItem& keyItem);
   void OnClearRoom();
+  /// Whoever the hero rescued here moves on into `shelter` as this room goes, and goes on dancing there.
+  void rehouseRescued(CastleRoom& shelter);
 
 private:
   void onDisable() override;

@@ -91,6 +91,7 @@ void CastleTower::collapse(CastleRoom& room) {
   tween::moveLocalY(room.node(), room.node().localPosition().y / 2, restackSeconds).ease(Ease::BounceOut);
   room.OnClearRoom();
   castleLevel->current->AddNewRoom();
+  room.rehouseRescued(*castleLevel->current->castleRooms.front());
 }
 
 void CastleTower::SortIncrease() {
