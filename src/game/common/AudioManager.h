@@ -29,6 +29,8 @@ public:
   void PlayOneShot(std::string_view clipName, float volume = 1, float delay = 0, Ref<Node> target = nullptr);
   void PlayOneShot(const Sound& audioClip, float volume = 1, float delay = 0, Ref<Node> target = nullptr);
   void StopSound() { soundPlayer->stop(); }
+  /// Of a sound, in seconds.
+  float lengthOf(std::string_view clipName) const { return commonSound.GetClip(clipName).length(); }
 
   /// Does nothing while a speaker holds that clip, even one that has played it to its end.
   void PlayMusic(std::string_view clipName, float volume = 1, bool isLoop = true);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 
@@ -15,6 +16,8 @@ protected:
   static void interstitial(std::string placement);
   /// Answers whether an ad began or the reward was given at once.
   bool rewarded(std::string placement, std::function<void()> onReward);
+  /// A jingle, and the mode's music again once it is over, so that a result is not left silent.
+  void fanfare(std::string_view jingle);
 
   Ref<TreasureAdventure> manager;
 };

@@ -21,7 +21,7 @@ void XTLoseUI::Initialize(TreasureAdventure& adventure) {
 void XTLoseUI::Show() {
   dressScene();
   canvasGroup->alpha = 0;
-  canvasGroup->fadeTo(1, 0.5f).ease(Ease::Linear).then(this, [] { playSound("subgame_lose"); });
+  canvasGroup->fadeTo(1, 0.5f).ease(Ease::Linear).then(this, [this] { fanfare("subgame_lose"); });
   node().show();
 }
 

@@ -58,7 +58,7 @@ void XTWinUI::fadeIn() {
   skipButton->node().setLocalScale(0.01f);
   canvasGroup->alpha = 0;
   canvasGroup->fadeTo(1, 0.5f).ease(Ease::Linear).then(this, [this] {
-    playSound("subgame_win");
+    fanfare("subgame_win");
     confettiFX->play();
     tween::scale(skipButton->node(), 1, 3.5f).ease(Ease::QuartOut);
   });
