@@ -37,7 +37,14 @@ Ref<Camera> Camera::main() {
   return last;
 }
 
-Rect Camera::screenArea() const { return Affine::scaled(service<Display>().size()).apply(viewport); }
+Rect Camera::screenArea() const {
+  const Vec2 screen = service<Display>().size();
+  Rect area = Affine::scaled(screen).apply(viewport);
+  const float strip = std::clamp(clearBelow * screen.x - area.y, 0.f, area.height - 1);
+  area.y += strip;
+  area.height -= strip;
+  return area;
+}
 
 float Camera::aspect() const {
   const Rect area = screenArea();

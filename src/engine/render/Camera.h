@@ -24,11 +24,15 @@ public:
   std::vector<int> layers;
   /// The share of the screen that it fills.
   Rect viewport{0, 0, 1, 1};
+  /// A strip along the bottom of the screen that it leaves alone, as a share of the screen's width, as screens leave
+  /// the banner's place.
+  float clearBelow = 0;
   /// Off for a camera that `main` should pass over.
   bool isMain = true;
 
   static constexpr auto fields() {
-    return Fields{FIELD(size), FIELD(background), FIELD(depth), FIELD(layers), FIELD(viewport), FIELD(isMain)};
+    return Fields{FIELD(size),     FIELD(background), FIELD(depth), FIELD(layers),
+                  FIELD(viewport), FIELD(clearBelow), FIELD(isMain)};
   }
 
   ~Camera() override;

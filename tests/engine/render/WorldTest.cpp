@@ -137,6 +137,17 @@ TEST_F(WorldTest, SpritesStandOnTheirPivotAndMirrorWhileLabelsDoNot) {
   EXPECT_TRUE(screen.pixels == upright.pixels);
 }
 
+TEST_F(WorldTest, ACameraCanLeaveAStripAtTheBottomAlone) {
+  square(red);
+  camera.clearBelow = 0.2f;
+  shoot();
+  EXPECT_EQ(camera.screenArea(), (Rect{0, 20, 100, 180}));
+  EXPECT_EQ(camera.worldToScreen(Vec2{}), (Vec2{50, 110}));
+  EXPECT_EQ(at(50, 110), red);
+  EXPECT_EQ(at(50, 10), (Pixel{0x23, 0x20, 0x3a, 0xff}));
+  EXPECT_EQ(at(5, 30), black);
+}
+
 TEST_F(WorldTest, LabelsThatWouldOverlapStackWithTheHigherOrderInPlace) {
   const auto label = [](Pixel color, int order, Vec3 position) -> WorldLabel& {
     WorldLabel& one = scene().createNode("label").add<WorldLabel>();

@@ -7,7 +7,10 @@ namespace brixo::ZAV {
 REGISTER_COMPONENT(ArenaJoystick);
 
 void ArenaJoystick::onPress(Vec2 point) {
-  if (!std::exchange(firstTouch, true)) OnFirstTouch.raise();
+  if (!std::exchange(firstTouch, true)) {
+    showsAtRest = false;
+    OnFirstTouch.raise();
+  }
   Joystick::onPress(point);
 }
 
