@@ -35,6 +35,11 @@ judge 'survival' "$($playtest --stats bench/survival.play)" frame_ms_mean 0.3 fr
 judge 'survival, drawn' "$($playtest --stats --draw bench/survival.play)" draw_calls_max 30 frame_ms_p99 16.7
 judge '60 against 60' "$($playtest --stats bench/pvp_battle.play)" frame_ms_p99 1
 judge '60 against 60, drawn' "$($playtest --stats --draw bench/pvp_battle.play)" draw_calls_max 30 frame_ms_p99 16.7
+full=$($playtest --stats bench/pvp_battle_full.play)
+judge '100 against 100' "$full" frame_ms_p99 1
+# Twice the army on grids twice as wide costs at most two and a half times as much.
+judge '200 against 200' "$($playtest --stats --content bench/pvp_battle_large.content bench/pvp_battle_large.play)" \
+  frame_ms_p99 "$(awk "BEGIN { print $(figure "$full" frame_ms_p99) * 2.5 }")"
 
 for button in playCampaignBtn playSurvivalBtn 'playTowerHeroBtns[0]' 'playPVPBtns[0]'; do
   judge "${button%[*}, drawn" "$({ atMenu; printf 'mark\ntap MainScreen.%s\nwait 5\n' "$button"; } | $playtest --stats --draw -)" frame_ms_max 50

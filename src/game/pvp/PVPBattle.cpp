@@ -31,6 +31,13 @@ void enlist(const TroopList& troops, int teamID, const TroopList& enemies) {
   }
 }
 
+/// Each side's troops stand in a field of their own, in which the other side looks for its targets.
+void takeTheField(const TroopList& troops, TroopField& side, const TroopField& enemies) {
+  side.fill(troops);
+  for (int slot = 0; slot < std::ssize(troops); ++slot)
+    troops[static_cast<size_t>(slot)]->takePlace(side, slot, enemies);
+}
+
 void celebrate(const TroopList& winners) {
   for (const Ref<PVPTroop>& troop : winners) {
     if (troop->isActive) troop->Celebrate();
@@ -103,6 +110,8 @@ void PVPBattle::StartFight() {
   AudioManager::Instance()->PlayMusic("BattleCry", 0.5f, false);
   for (const Ref<PVPTroop>& troop : myTroops) troop->StartFight();
   for (const Ref<PVPTroop>& troop : targerTroops) troop->StartFight();
+  takeTheField(myTroops, myField, targetField);
+  takeTheField(targerTroops, targetField, myField);
   // A side without troops has no death to end the fight.
   OnTroopDie();
 }
@@ -144,6 +153,8 @@ void PVPBattle::ClearBattle() {
   disband(myTroops);
   disband(targerTroops);
   disband(manager->buildingManager->myTroops);
+  myField.clear();
+  targetField.clear();
 }
 
 } // namespace brixo::ZAV::PVP

@@ -7,6 +7,7 @@
 #include "game/pvp/grid/GridManager.h"
 #include "game/pvp/rules/Army.h"
 #include "game/pvp/troops/PVPCombatState.h"
+#include "game/pvp/troops/TroopField.h"
 
 namespace brixo::ZAV::PVP {
 
@@ -51,6 +52,7 @@ private:
   Grid grid;
   /// Each troop holds on to the other side's list.
   TroopList myTroops, targerTroops;
+  TroopField myField, targetField;
   /// The army before the battle, for the offer to revive it.
   Army troopsHas;
   const PVPTroopContainerSO* troopContainer = nullptr;

@@ -1,8 +1,11 @@
+#include <random>
+
 #include "engine/content/Content.h"
 #include "game/pvp/PvpTest.h"
 #include "game/pvp/Sides.h"
 #include "game/pvp/projectiles/PVPProjectile.h"
 #include "game/pvp/troops/PVPPatinCombatState.h"
+#include "game/pvp/troops/TroopField.h"
 #include "support/EngineTest.h"
 
 namespace brixo::ZAV::PVP {
@@ -54,6 +57,44 @@ TEST_F(PvpTroops, APickIsReplacedOnlyByOneThatIsBetterInDistanceAndAngle) {
   EXPECT_EQ(eyes.GetForwardTarget({side, far, front}), front);
   troop.turnTo({-1, 0});
   EXPECT_EQ(eyes.GetForwardTarget({front, side, far}), side);
+}
+
+TEST_F(PvpTroops, TheFieldChoosesAsTheWholeListDoes) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> spread(-12, 12);
+  TroopList enemies;
+  for (int i = 0; i < 90; ++i) {
+    // Some share whole units, where distances and angles tie exactly; some stand in one place.
+    Vec2 at{spread(random), spread(random)};
+    if (i % 3 == 0) at = {std::round(at.x / 2) * 2, std::round(at.y / 2) * 2};
+    if (i % 10 == 0) at = {};
+    enemies.emplace_back(spawn(titan, at, 2, nobody));
+  }
+  TroopField theirs, ours;
+  theirs.fill(enemies);
+  for (int slot = 0; slot < std::ssize(enemies); ++slot)
+    enemies[static_cast<size_t>(slot)]->takePlace(theirs, slot, ours);
+  runFrames();
+  for (size_t i = 0; i < enemies.size(); i += 7) enemies[i]->TakeDamage({1'000'000, 1});
+  for (size_t i = 1; i < enemies.size(); i += 4) enemies[i]->MoveToDirection(Vec3(Vec2::atAngle(spread(random) * 30)));
+
+  PVPTroop& indexed = spawn(1, {}, 1, enemies);
+  indexed.takePlace(ours, 0, theirs);
+  PVPTroop& listed = spawn(1, {}, 1, enemies);
+  const PVPPatinCombatState withField(indexed), withList(listed);
+  for (int look = 0; look < 400; ++look) {
+    Vec2 at{spread(random), spread(random)};
+    if (look % 4 == 0) at = enemies[static_cast<size_t>(look) % enemies.size()]->position().xy();
+    const Vec3 facing = look % 2 ? Vec3{-1, 0} : Vec3{1, 0};
+    for (PVPTroop* troop : {&indexed, &listed}) troop->node().setPosition(at), troop->turnTo(facing);
+    const float range = spread(random) + 12;
+    indexed.stats.attackRange = listed.stats.attackRange = range;
+    SCOPED_TRACE(fmt::format("looking from {},{} with range {}", at.x, at.y, range));
+    EXPECT_EQ(withField.HasTargetInRange(enemies), withList.HasTargetInRange(enemies));
+    EXPECT_EQ(withField.GetClosestTarget(enemies), withList.GetClosestTarget(enemies));
+    EXPECT_EQ(withField.GetForwardTarget(enemies), withList.GetForwardTarget(enemies));
+    EXPECT_EQ(withField.GetFurthestTarget(enemies), withList.GetFurthestTarget(enemies));
+  }
 }
 
 TEST_F(PvpTroops, LightningStrikesTheFirstThreeAndTheMedusaSharesHerDamage) {

@@ -2,16 +2,115 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/pvp/troops/PVPTroop.h"
+#include "game/pvp/troops/TroopField.h"
 
 namespace brixo::ZAV::PVP {
 namespace {
 
-float degreesBetween(Vec2 a, Vec2 b) {
-  const float lengths = std::sqrt(a.squaredLength() * b.squaredLength());
-  return lengths < 1e-15f ? 0 : std::acos(std::clamp(a.dot(b) / lengths, -1.f, 1.f)) * 57.29578f;
+/// Cosines further apart than this cannot come from angles that rounding makes equal, or the wrong way round.
+constexpr float cosineSlack = 1e-4f;
+/// A cell is passed over only when it lies further out than rounding could explain.
+constexpr float gapSlack = 1e-3f;
+
+/// Of the angle between a direction and `ahead`; a direction of no length is at 0 degrees.
+float cosineBetween(Vec2 direction, Vec2 ahead) {
+  const float lengths = std::sqrt(direction.squaredLength() * ahead.squaredLength());
+  return lengths < 1e-15f ? 1 : std::clamp(direction.dot(ahead) / lengths, -1.f, 1.f);
 }
+
+/// The largest value of `normal`·(p - from) over the points p of the box.
+float reachOver(const Rect& box, Vec2 normal, Vec2 from) {
+  return normal.x * ((normal.x > 0 ? box.right() : box.x) - from.x) +
+         normal.y * ((normal.y > 0 ? box.top() : box.y) - from.y);
+}
+
+/// The angle of a cosine around a direction, at most a right angle: the wedge between two rays.
+class Wedge {
+public:
+  Wedge() = default;
+  Wedge(Vec2 ahead, float cosine) : isNarrow_(cosine >= 0) {
+    const auto sine = static_cast<float>(std::sqrt(std::max(0.0, 1 - double{cosine} * cosine)));
+    const Vec2 left{ahead.x * cosine - ahead.y * sine, ahead.x * sine + ahead.y * cosine};
+    const Vec2 right{ahead.x * cosine + ahead.y * sine, ahead.y * cosine - ahead.x * sine};
+    leftInwards_ = {left.y, -left.x};
+    rightInwards_ = {-right.y, right.x};
+  }
+
+  /// Whether the whole box lies outside the wedge, by more than the rounding of an angle could hide.
+  bool missesBox(Vec2 apex, const Rect& box) const {
+    if (!isNarrow_) return false;
+    const Vec2 far{std::max(std::abs(box.x - apex.x), std::abs(box.right() - apex.x)),
+                   std::max(std::abs(box.y - apex.y), std::abs(box.top() - apex.y))};
+    // Near 0 degrees a float's cosine tells angles apart by no more than a few ten-thousandths of a radian.
+    const float slack = 0.05f + 0.002f * (far.x + far.y);
+    return reachOver(box, leftInwards_, apex) < -slack || reachOver(box, rightInwards_, apex) < -slack;
+  }
+
+private:
+  bool isNarrow_ = false;
+  Vec2 leftInwards_, rightInwards_;
+};
+
+/// Picks among the enemies offered in list order. A later one replaces the pick only if it has the smaller angle to
+/// `ahead` and, as `prefer` asks, the smaller or the greater distance. Angles are measured exactly as stated, but
+/// their arc cosines are taken only where the cosines alone cannot tell.
+class Choice {
+public:
+  using Prefer = PVPCombatState::Prefer;
+
+  Choice(Vec2 here, Vec2 ahead, Prefer prefer) : here_(here), ahead_(ahead), prefer_(prefer) {}
+
+  void offer(Vec2 at, int who) {
+    const Vec2 offset = at - here_;
+    const float squared = offset.squaredLength();
+    // The root rises with the square, so the square alone rules out most.
+    if ((prefer_ == Prefer::Nearer && squared >= bestSquared_) ||
+        (prefer_ == Prefer::Further && squared <= bestSquared_))
+      return;
+    const float gap = std::sqrt(squared);
+    if ((prefer_ == Prefer::Nearer && gap >= bestGap_) || (prefer_ == Prefer::Further && gap <= bestGap_)) return;
+    const float cosine = cosineBetween(gap > 1e-5f ? offset / gap : Vec2{}, ahead_);
+    if (cosine < bestCosine_ - cosineSlack) return;
+    if (cosine <= bestCosine_ + cosineSlack && degreesOf(cosine) >= bestAngle()) return;
+    pick_ = who;
+    bestSquared_ = squared;
+    bestGap_ = gap;
+    bestReach_ = (gap + gapSlack) * (gap + gapSlack);
+    bestCosine_ = cosine;
+    wedge_ = Wedge(ahead_, cosine);
+    bestAngle_ = unknown;
+  }
+
+  /// -1 for none.
+  int pick() const { return pick_; }
+
+  /// Whether a troop in the box may replace the pick.
+  bool mayBeat(const Rect& box) const {
+    if (prefer_ == Prefer::Nearer && (box.nearestPoint(here_) - here_).squaredLength() > bestReach_) return false;
+    return !wedge_.missesBox(here_, box);
+  }
+
+private:
+  static float degreesOf(float cosine) { return std::acos(cosine) * 57.29578f; }
+  float bestAngle() {
+    if (bestAngle_ == unknown) bestAngle_ = degreesOf(bestCosine_);
+    return bestAngle_;
+  }
+
+  Vec2 here_, ahead_;
+  Prefer prefer_;
+  int pick_ = -1;
+  float bestSquared_ = prefer_ == Prefer::Further ? -1 : std::numeric_limits<float>::infinity();
+  float bestGap_ = prefer_ == Prefer::Further ? -1 : 99999;
+  float bestReach_ = std::numeric_limits<float>::infinity();
+  float bestCosine_ = -std::numeric_limits<float>::infinity();
+  Wedge wedge_;
+  static constexpr float unknown = -1;
+  float bestAngle_ = 99999;
+};
 
 } // namespace
 
@@ -29,9 +128,18 @@ void PVPCombatState::UpdateLogic() {
 
 bool PVPCombatState::HasTargetInRange(const TroopList& enemies) const {
   const Vec2 here = troop.position().xy();
-  return std::ranges::any_of(enemies, [&](const Ref<PVPTroop>& enemy) {
-    return isFighting(enemy) && distance(here, enemy->position().xy()) <= troop.stats.attackRange;
-  });
+  const float range = troop.stats.attackRange;
+  const TroopField* field = troop.fieldOf(enemies);
+  if (!field) {
+    return std::ranges::any_of(enemies, [&](const Ref<PVPTroop>& enemy) {
+      return isFighting(enemy) && distance(here, enemy->position().xy()) <= range;
+    });
+  }
+  const float reach = (range + gapSlack) * (range + gapSlack);
+  bool found = false;
+  field->search([&](const Rect& box) { return !found && (box.nearestPoint(here) - here).squaredLength() <= reach; },
+                [&](Vec2 at, int) { found = distance(here, at) <= range; });
+  return found;
 }
 
 Ref<PVPTroop> PVPCombatState::GetClosestTarget(const TroopList& enemies) const {
@@ -44,21 +152,19 @@ Ref<PVPTroop> PVPCombatState::GetForwardTarget(const TroopList& enemies) const {
 
 Ref<PVPTroop> PVPCombatState::scan(const TroopList& enemies, Vec2 ahead, Prefer prefer) const {
   const Vec2 here = troop.position().xy();
-  Ref<PVPTroop> pick;
-  float bestDistance = prefer == Prefer::Further ? -1 : 99999, bestAngle = 99999;
-  for (const Ref<PVPTroop>& enemy : enemies) {
-    if (!isFighting(enemy)) continue;
-    const Vec2 offset = enemy->position().xy() - here;
-    const float gap = offset.length();
-    if ((prefer == Prefer::Nearer && gap >= bestDistance) || (prefer == Prefer::Further && gap <= bestDistance))
-      continue;
-    const float angle = degreesBetween(offset.normalized(), ahead);
-    if (angle >= bestAngle) continue;
-    pick = enemy;
-    bestDistance = gap;
-    bestAngle = angle;
+  Choice choice(here, ahead, prefer);
+  const TroopField* field = troop.fieldOf(enemies);
+  if (!field) {
+    for (int i = 0; i < std::ssize(enemies); ++i) {
+      const Ref<PVPTroop>& enemy = enemies[static_cast<size_t>(i)];
+      if (isFighting(enemy)) choice.offer(enemy->position().xy(), i);
+    }
+    return choice.pick() < 0 ? nullptr : enemies[static_cast<size_t>(choice.pick())];
   }
-  return pick;
+  // Walked in list order, the field passes over every box that holds no troop that could replace the pick so far.
+  field->search([&](const Rect& box) { return choice.mayBeat(box); },
+                [&](Vec2 at, int slot) { choice.offer(at, slot); });
+  return choice.pick() < 0 ? nullptr : field->troopAt(choice.pick());
 }
 
 Vec2 PVPCombatState::offsetTo(const PVPTroop& other) const { return (other.position() - troop.position()).xy(); }

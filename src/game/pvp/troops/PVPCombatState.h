@@ -18,6 +18,8 @@ class PVPCombatState : public PVPTroopState {
 public:
   /// From the attackers' grid to the defenders': 35 degrees above the x axis.
   static constexpr Vec2 worldDirection{0.81915206f, 0.57357645f};
+  /// What an enemy's distance must be, besides its smaller angle, to replace the pick.
+  enum class Prefer { Nearer, Further, AnyDistance };
 
   explicit PVPCombatState(PVPTroop& troop, std::string_view stateName = "Combat") : PVPTroopState(troop, stateName) {}
 
@@ -30,9 +32,6 @@ public:
   Ref<PVPTroop> GetForwardTarget(const TroopList& enemies) const;
 
 protected:
-  /// What an enemy's distance must be, besides its smaller angle, to replace the pick.
-  enum class Prefer { Nearer, Further, AnyDistance };
-
   Ref<PVPTroop> scan(const TroopList& enemies, Vec2 ahead, Prefer prefer) const;
   Vec2 offsetTo(const PVPTroop& other) const;
   /// Stands still without one.

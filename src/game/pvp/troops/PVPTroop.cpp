@@ -10,6 +10,7 @@
 #include "game/common/Countdown.h"
 #include "game/pvp/projectiles/PVPProjectile.h"
 #include "game/pvp/troops/PVPTroopState.h"
+#include "game/pvp/troops/TroopField.h"
 
 namespace brixo::ZAV::PVP {
 namespace {
@@ -85,11 +86,15 @@ void PVPTroop::cancelWalk() {
 void PVPTroop::MoveTo(Vec3 point) {
   const Vec3 here = node().position();
   node().setPosition(moveTowards(here, point, speedMovement * frameTime()));
+  reportPlace();
   MovementAnimation((point - here).normalized());
 }
 
 void PVPTroop::MoveToDirection(Vec3 dir) {
-  if (dir != Vec3()) node().moveBy(dir * speedMovement * frameTime());
+  if (dir != Vec3()) {
+    node().moveBy(dir * speedMovement * frameTime());
+    reportPlace();
+  }
   MovementAnimation(dir);
 }
 
@@ -123,6 +128,22 @@ void PVPTroop::PrepareForBattle(const TroopList& enemies) {
   healthBar->SetActive(false);
   stats.ResetStats();
   enemyList = &enemies;
+  ownField = nullptr;
+  enemyField = nullptr;
+}
+
+void PVPTroop::takePlace(TroopField& side, int slot, const TroopField& enemies) {
+  ownField = &side;
+  fieldSlot = slot;
+  enemyField = &enemies;
+}
+
+const TroopField* PVPTroop::fieldOf(const TroopList& enemies) const {
+  return enemyField && enemyField->indexes(enemies) ? enemyField : nullptr;
+}
+
+void PVPTroop::reportPlace() {
+  if (ownField) ownField->moved(fieldSlot, position().xy());
 }
 
 void PVPTroop::StartFight() {
@@ -140,6 +161,7 @@ void PVPTroop::TakeDamage(DamageInfo info) {
 
 void PVPTroop::Die() {
   isActive = false;
+  if (ownField) ownField->left(fieldSlot);
   onTroopDie.raise(teamID);
   _animationHandle->PlayAnimation(die, mixSeconds, actionTrack, false, true);
   currentState = nullptr;

@@ -19,6 +19,7 @@ namespace brixo::ZAV::PVP {
 
 class PVPProjectile;
 class PVPTroopState;
+class TroopField;
 
 /// One fighting unit. The kinds differ in what they do when their attack is due, and on its clip's events.
 class PVPTroop : public Component {
@@ -67,6 +68,10 @@ public:
 
   /// The list is shared, and must stay for as long as the troop does.
   virtual void PrepareForBattle(const TroopList& enemies);
+  /// For a fight: its slot in the field of its own side, which it tells of its moves, and the field of its enemies.
+  void takePlace(TroopField& side, int slot, const TroopField& enemies);
+  /// The field of the enemies, if it holds this very list.
+  const TroopField* fieldOf(const TroopList& enemies) const;
   virtual void StartFight();
   virtual void TriggerAttack(Ref<PVPTroop> /*enemy*/) {}
   void TakeDamage(DamageInfo info);
@@ -88,6 +93,7 @@ private:
   void onCreate() override { Initialize(); }
   void onUpdate() override;
   void Flip(int facing);
+  void reportPlace();
   const Clip& clipNamed(const std::string& name) const;
 
   Vec3 centerOffset;
@@ -103,6 +109,9 @@ private:
   PVPCombatState combatState{*this};
   PVPTroopState* currentState = nullptr;
   const TroopList* enemyList = nullptr;
+  TroopField* ownField = nullptr;
+  const TroopField* enemyField = nullptr;
+  int fieldSlot = -1;
   Subscription clipEvents;
 };
 
