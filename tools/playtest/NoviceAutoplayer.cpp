@@ -13,8 +13,8 @@ namespace {
 using namespace ZAV;
 
 /// Someone in their first matches. It runs at whatever is nearest on screen that it can take, notices a stronger team
-/// only once it is close and then runs straight away from it, acts on what it saw a moment ago, never reckons where
-/// anything is going, and every few seconds forgets to steer.
+/// only once it is close and then runs away from what it has noticed, acts on what it saw a moment ago, never reckons
+/// where anything is going, and every few seconds, unless it is running, forgets to steer.
 class NoviceAutoplayer : public ArenaPlayer {
 public:
   static std::unique_ptr<Autoplayer> ifOnScreen(Session& session, Skill skill) {
@@ -32,18 +32,21 @@ private:
   struct Intent {
     double due;
     Vec2 heading;
+    /// Away from a team that it has seen is stronger.
+    bool isFlight = false;
   };
 
   void act(Session& session) override {
     const double now = session.time();
-    intents_.push_back({now + reactionTime, me_.isActive && level_.currentLevel ? want() : Vec2{}});
+    intents_.push_back(me_.isActive && level_.currentLevel ? want(now) : Intent{now + reactionTime});
     while (!intents_.empty() && intents_.front().due <= now) {
-      heading_ = intents_.front().heading;
+      current_ = intents_.front();
       intents_.pop_front();
     }
-    if (now >= pauseEnds_) planSteering(now);
-    if (now >= steeringEnds_ && now < pauseEnds_) return letGo(session);
-    lean(session, heading_);
+    // Running from a team is no moment to rest the thumb, and a team seen while resting brings it back.
+    if (now >= pauseEnds_ || current_.isFlight) planSteering(now);
+    if (now >= steeringEnds_) return letGo(session);
+    lean(session, current_.heading);
   }
 
   /// So many seconds of steering, then a moment with the thumb off the screen.
@@ -52,10 +55,12 @@ private:
     pauseEnds_ = steeringEnds_ + random_.range(0.5f, 1.5f);
   }
 
-  Vec2 want() const {
-    if (const auto threat = closeThreat()) return along(me_.position() - threat->position());
-    if (const auto goal = nearestPrey()) return along(*goal - me_.contactBound.centre());
-    return heading_.length() > 0 ? along(heading_) : along(level_.currentLevel->mapBound().centre() - me_.position());
+  Intent want(double now) const {
+    const double due = now + reactionTime;
+    if (const auto away = awayFromThreats()) return {due, along(*away), true};
+    if (const auto goal = nearestPrey()) return {due, along(*goal - me_.contactBound.centre())};
+    const Vec2 heading = current_.heading;
+    return {due, along(heading.length() > 0 ? heading : level_.currentLevel->mapBound().centre() - me_.position())};
   }
 
   float gap(const Controller& team) const {
@@ -63,14 +68,15 @@ private:
            (me_.interactRange + team.interactRange) / 1.5f;
   }
 
-  /// The nearest stronger team, if it is close.
-  const Controller* closeThreat() const {
-    const Controller* nearest = nullptr;
+  /// Away from every stronger team that has come close, and the more so from the nearer; none when there is none.
+  std::optional<Vec2> awayFromThreats() const {
+    std::optional<Vec2> away;
     for (const auto& team : level_.allPlayer) {
       if (team == &me_ || !team->isActive || team->totalPower < me_.totalPower || gap(*team) > noticeGap) continue;
-      if (!nearest || gap(*team) < gap(*nearest)) nearest = team.get();
+      const Vec2 from = (me_.position() - team->position()).normalized() * (noticeGap + 1 - std::max(gap(*team), 0.f));
+      away = away.value_or(Vec2{}) + from;
     }
-    return nearest;
+    return away;
   }
 
   /// Where the nearest grey unit or weaker team on screen stands now.
@@ -105,7 +111,7 @@ private:
 
   Random& random_;
   std::deque<Intent> intents_;
-  Vec2 heading_;
+  Intent current_{0};
   double steeringEnds_ = 0, pauseEnds_ = 0;
 };
 
