@@ -1,9 +1,10 @@
 #include "sdk/analytics/AdRevenue.h"
 
+#include <cmath>
+#include <limits>
 #include <span>
 
 #include "base/Log.h"
-#include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/storage/Preferences.h"
 #include "sdk/analytics/AppsFlyerHelperScript.h"
@@ -48,6 +49,16 @@ void count(const Network& network, const AdImpression& ad, double increment) {
   AdRevenue::logEventAdsPaid(
       AdRevenue::getParamAdrevenue(network.platform, ad.adSource, ad.adunitId, ad.adformat, ad.revenue, ad.currency),
       ltv, increment);
+}
+
+/// A network's value that is negative, not a number, or beyond what the sums can hold would spoil them for good.
+bool isCountable(std::string_view operation, double value) {
+  constexpr double most = std::numeric_limits<float>::max();
+  const double lifetime = prefs().getFloat(lifetimeKey);
+  const bool fits = value <= most && !(std::isfinite(lifetime) && lifetime + value > most);
+  if (value >= 0 && fits) return true;
+  logLine("corvelkit: fir {0} dropped the value {1}", operation, text::shortest(value));
+  return false;
 }
 
 void report(const Network& network, const AdImpression& ad) {
@@ -108,8 +119,10 @@ void AdRevenue::logEventAdsPaidAdmob(Text placement, Text adformat, Text adSourc
   logLine(
       "corvelkit: fir logEventAdsPaidAdmob placement={0} adformat={1} adsource={2} adunitId={3} perpost={4} vaMicros={5} originMicros={6}, currencyCode={7}",
       placement, adformat, adSource, adunitId, perPostAdVa, vaMicros, originVaM, currencyCode);
-  const int64_t units = saturatingMultiply(vaMicros, perPostAdVa) / 100;
+  // Wide enough that no value and percentage overflow it.
+  const __int128 units = static_cast<__int128>(vaMicros) * perPostAdVa / 100;
   const double value = static_cast<double>(units) / static_cast<double>(AdmobRevenewDivide);
+  if (!isCountable("logEventAdsPaidAdmob", value)) return;
   const AdImpression ad{placement, adSource, adformat, adunitId, "", value, currencyCode};
   isLogAdmobRevenueAppsFlyer == 1 ? attribute(admob, ad)
                                   : logLine("corvelkit: fir logEventAdsPaidAdmob not post to AF");
@@ -120,7 +133,7 @@ void AdRevenue::logEventAdsPaidFb(Text placement, Text adformat, Text adunitId, 
   const AdImpression ad{placement, "facebook", text::lower(adformat), adunitId, "", posted(revenue)};
   logLine("corvelkit: fir logEventAdsPaidFb placement={0} adformat={1} adunitId={2} postValue={3} adva={4}", placement,
           ad.adformat, adunitId, text::shortest(ad.revenue), text::shortest(revenue));
-  report(facebook, ad);
+  if (isCountable("logEventAdsPaidFb", ad.revenue)) report(facebook, ad);
 }
 
 void AdRevenue::logEventAdsPaidMax(Text placement, Text adformat, Text adSource, Text adunitId, double revenue,
@@ -130,7 +143,7 @@ void AdRevenue::logEventAdsPaidMax(Text placement, Text adformat, Text adSource,
       "corvelkit: fir logEventAdsPaidMax placement={0} adformat={1} adsource={2} adunitId={3} postValue={4} adva={5} adUnitIdentifier={6} countrycode={7}",
       placement, ad.adformat, adSource, adunitId, text::shortest(ad.revenue), text::shortest(revenue), adUnitIdentifier,
       countrycode);
-  report(max, ad);
+  if (isCountable("logEventAdsPaidMax", ad.revenue)) report(max, ad);
 }
 
 void AdRevenue::logEventAdsPaidIron(Text placement, Text adformat, Text adSource, Text adunitId, double revenue,
@@ -139,7 +152,7 @@ void AdRevenue::logEventAdsPaidIron(Text placement, Text adformat, Text adSource
   logLine(
       "corvelkit: fir logEventAdsPaidIron placement={0} adformat={1} adsource={2} adunitId={3} postValue={4} adva={5}, countrycode={6}",
       placement, adformat, adSource, adunitId, text::shortest(ad.revenue), text::shortest(revenue), countrycode);
-  report(iron, ad);
+  if (isCountable("logEventAdsPaidIron", ad.revenue)) report(iron, ad);
 }
 
 double AdRevenue::calculatorDaily4Troas(int typeAd, double newrevenue) {

@@ -43,6 +43,28 @@ TEST_F(Analytics, PaidImpressionsAddUpToTheThresholdEvents) {
   EXPECT_GT(prefs().getFloat("mem_tcpa_ltv_top"), 1);
 }
 
+TEST_F(Analytics, AValueThatIsNegativeNotANumberOrTooLargeCountsForNothing) {
+  play("pref mem_tcpa_ltv_top float 3e38");
+  boot();
+  play("mark");
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN(), infinite = HUGE_VAL;
+  for (const double dollars : {-5.0, 1e308, nan, infinite, -infinite, 1e38}) {
+    FIRhelper::logEventAdsPaidMax("full_win", "INTER", "admob", "unit", dollars, "id", "ES");
+    FIRhelper::logEventAdsPaidFb("full_win", "INTER", "unit", dollars);
+    FIRhelper::logEventAdsPaidIron("full_win", "INTER", "admob", "unit", dollars, "ES");
+  }
+  for (const int64_t billionths : {int64_t{-5'000'000'000}, std::numeric_limits<int64_t>::min()}) {
+    FIRhelper::logEventAdsPaidAdmob("gift", "rewarded", "gam", "unit", billionths, billionths, "USD");
+  }
+  EXPECT_THAT(traced("event"), testing::IsEmpty());
+  EXPECT_THAT(traced("attribution"), testing::IsEmpty());
+  EXPECT_EQ(traced("log", "dropped the value").size(), 6u * 3 + 2);
+  play("expect not stored mem_paid_max_ltv\nexpect not stored mem_paid_admob_ltv\nexpect pref mem_tcpa_ltv_top 3e+38");
+
+  FIRhelper::logEventAdsPaidMax("full_win", "INTER", "admob", "unit", 0, "id", "ES");
+  EXPECT_THAT(traced("event"), ElementsAre(HasSubstr("value=0 currency=USD")));
+}
+
 TEST_F(Analytics, AStoredDivisorOfZeroCountsAsTheUsualOne) {
   play("pref ad_va_divide int -5");
   boot();
