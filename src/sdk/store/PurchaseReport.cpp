@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
 #include "base/Text.h"
 #include "engine/storage/Preferences.h"
 #include "sdk/analytics/AdjustHelper.h"
@@ -24,6 +28,18 @@ bool cameFromPurchaseCampaign() {
   return attribution && attribution->checkSameSource("fb") && installOrigin().mediaCampain.value.starts_with("iap_");
 }
 
+/// The store's figures, as they go on to the analytics; a price that can be no purchase's, or a currency that is no
+/// currency's code, reports no revenue.
+bool isRevenue(const StoreProduct& product, float value) {
+  const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const std::string& currency = product.currencyCode;
+  const bool isCode = currency.size() == 3 && std::ranges::all_of(currency, isLetter);
+  if (product.price.micros >= 0 && std::isfinite(value) && isCode) return true;
+  logLine("corvelkit: IAP {0} reports no revenue: price micros={1} currency={2}", product.id, product.price.micros,
+          text::percentEncode(currency));
+  return false;
+}
+
 } // namespace
 
 void click(const std::string& sku) { FIRhelper::logEvent("IAP_click_" + shortId(sku)); }
@@ -36,8 +52,10 @@ void success(const StoreProduct& product, const std::string& transactionId, cons
   FIRhelper::logEvent("IAP_suc_purchase");
   FIRhelper::logEvent("IAP_suc_" + shortId(product.id));
   if (cameFromPurchaseCampaign()) FIRhelper::logEvent("IAP_suc_fb_" + shortId(product.id));
-  if (per >= 50) AppsFlyerHelperScript::logPurchase(product.id, fmt::format("{:.4f}", value), product.currencyCode);
-  Myapi::LogEventApi::Instance().logInApp(product.id, transactionId, "", product.currencyCode, value, buyWhere);
+  if (isRevenue(product, value)) {
+    if (per >= 50) AppsFlyerHelperScript::logPurchase(product.id, fmt::format("{:.4f}", value), product.currencyCode);
+    Myapi::LogEventApi::Instance().logInApp(product.id, transactionId, "", product.currencyCode, value, buyWhere);
+  }
   AdjustHelper::LogEvent(AdjustEventName::Inapp, {{"producId", product.id}});
 }
 

@@ -131,6 +131,33 @@ TEST_F(Store, ARequestForAShortStoreIdRunsWhenTheProductsArrive) {
   EXPECT_THAT(answers, ElementsAre("1 g1"));
 }
 
+TEST_F(Store, APriceOrCurrencyThatCanBeNoPurchasesReportsNoRevenueButThePurchaseIsGranted) {
+  boot();
+  for (const auto& [price, currency] : {std::pair{"-1e308", R"("USD")"},
+                                        {"-0.01", R"("USD")"},
+                                        {"0.99", R"("X\u0000Y")"},
+                                        {"0.99", R"("US")"},
+                                        {"0.99", R"("US1")"},
+                                        {"0.99", R"("USDX")"}}) {
+    play(fmt::format(R"(mark
+                        set store.products '[{{"id":"brixo.gold.1","title":"Coins","price":{},"priceText":"$1"}}]'
+                        set store.currency '{}')",
+                     price, currency));
+    EXPECT_TRUE(buy("gold_1"));
+    pay();
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre("1 brixo.gold.1")) << price << currency;
+    play(
+        "expect seen event IAP_suc_brixo_gold_1\nexpect not seen attribution af_purchase\nexpect not seen http "
+        "logInApp\nexpect count log 'reports no revenue' 1");
+  }
+
+  play(R"(mark
+          set store.currency '"eur"')");
+  buy("gold_1");
+  pay();
+  play("expect seen attribution 'af_currency=eur af_revenue=0.6930'\nexpect seen http logInApp");
+}
+
 TEST_F(Store, AnOldOrderNeverAnswersAnotherProductsRequest) {
   sandbox().standIn<StoreBilling>().ledger().add({.sku = "brixo.gold.5", .paidAt = 1'800'000'000});
   play("offline");
