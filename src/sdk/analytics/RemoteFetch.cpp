@@ -20,7 +20,7 @@ std::string RemoteFetch::FirConfigGet(std::string_view key, std::string_view fal
 }
 
 int RemoteFetch::FirConfigGet(std::string_view key, int fallback) {
-  return static_cast<int>(text::toLong(FirConfigGet(key, "")).value_or(fallback));
+  return text::toInt(FirConfigGet(key, "")).value_or(fallback);
 }
 
 double RemoteFetch::FirConfigGet(std::string_view key, double fallback) {

@@ -124,7 +124,7 @@ TEST_F(Remote, EveryFlatKeyReachesItsStoredKeyAndItsConsumer) {
       {"cf_time_close_ntfull"},
       {"cf_time_close_ntfull2"},
       {"cf_show_langage", "cf_show_langage", "0"},
-      {"cf_per_post_iap", "cf_per_post_iap", "4294967303", "7"},
+      {"cf_per_post_iap"},
       {"cf_per_postfir_iap"},
       {"cf_use_native_cl"},
       {"cf_bnnt_refresh"},
@@ -297,10 +297,27 @@ TEST_F(Remote, OddNumbersAreRoundedSaturatedOrSkipped) {
   play(R"(remote ads_region_android '{"default":{"bnReload":2.5,"fullDeltatime":3000000,"ad_va_divide":0}}'
           pref cf_lv_checkcon int 9
           remote cf_lv_checkcon many
-          remote cf_game_mode 1)");
+          remote cf_game_mode 1
+          pref cf_per_post_iap int 80
+          remote cf_per_post_iap 99999999999
+          remote cf_show_langage 2147483648
+          remote cf_bnnt_refresh -2147483649
+          remote cf_ss_show2_first 1e10
+          remote cf_time_close_ntfull 2147483647
+          remote cf_time_close_ntfull2 -2147483648)");
   boot();
   EXPECT_EQ(std::tuple(config().timeReloadBanner, config().fullDeltatime), std::tuple(2, 2147483647));
-  play("expect not stored ad_va_divide\nexpect pref cf_lv_checkcon 9\nexpect pref cf_game_mode 1");
+  play(R"(expect not stored ad_va_divide
+          expect pref cf_lv_checkcon 9
+          expect pref cf_game_mode 1
+          expect pref cf_per_post_iap 80
+          expect not stored cf_show_langage
+          expect not stored cf_bnnt_refresh
+          expect not stored cf_ss_show2_first
+          expect seen log 'cf_show_langage=2147483648 is beyond 32 bits'
+          expect count log 'beyond 32 bits' 4
+          expect pref cf_time_close_ntfull 2147483647
+          expect pref cf_time_close_ntfull2 -2147483648)");
 }
 
 TEST_F(Remote, WithoutAdKeysNothingIsAppliedButTheOtherParsersRun) {
