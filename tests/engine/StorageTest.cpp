@@ -1,8 +1,13 @@
+#include <dlfcn.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -12,12 +17,48 @@
 #include "engine/storage/TemporaryFolder.h"
 #include "support/TraceRecorder.h"
 
+namespace fs = std::filesystem;
+
 namespace brixo {
 namespace {
 
-namespace fs = std::filesystem;
+/// What a folder held each time that it was synced.
+struct FolderSyncs {
+  std::mutex lock;
+  std::vector<std::pair<fs::path, std::set<std::string>>> seen;
+};
+
+FolderSyncs& folderSyncs() {
+  static FolderSyncs syncs;
+  return syncs;
+}
+
+} // namespace
+} // namespace brixo
+
+// Stands in front of the C library's fsync for the whole test program, to see the folders synced.
+extern "C" int fsync(int descriptor) {
+  static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  struct stat status {};
+  std::error_code error;
+  if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    const fs::path folder = fs::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), error);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder, error)) names.insert(entry.path().filename());
+    brixo::FolderSyncs& syncs = brixo::folderSyncs();
+    const std::scoped_lock locked(syncs.lock);
+    syncs.seen.emplace_back(folder, std::move(names));
+  }
+  return next(descriptor);
+}
+
+namespace brixo {
+namespace {
+
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 /// No file can grow while this lives.
 class FullDisk {
@@ -157,6 +198,13 @@ TEST_F(Storage, AFullDiskIsLoggedOnceAndLosesNothing) {
   EXPECT_EQ(Preferences(folder).getInt("a"), 1);
   EXPECT_EQ(readFile(folder / "sub/file"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder / "sub"), {}), 1);
+}
+
+TEST_F(Storage, AReplacedFileHasItsNewNameOnTheDiskOnceTheCallReturns) {
+  replaceFile(folder / "sub/file", "old");
+  replaceFile(folder / "sub/file", "new");
+  const std::scoped_lock locked(folderSyncs().lock);
+  EXPECT_THAT(folderSyncs().seen, Contains(Pair(fs::canonical(folder / "sub"), ElementsAre("file"))).Times(2));
 }
 
 TEST_F(Storage, OneCopyOfTheGameHoldsAFolderAtATime) {

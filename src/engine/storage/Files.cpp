@@ -15,9 +15,10 @@ std::optional<std::string> readFile(const fs::path& path) {
 }
 
 void replaceFile(const fs::path& path, std::string_view bytes) {
-  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  fs::create_directories(folder);
   // A digest, not a suffix: the file's own name may already be as long as names can be.
-  const fs::path temporary = path.parent_path() / ("." + md5Hex(path.filename().string()) + ".new");
+  const fs::path temporary = folder / ("." + md5Hex(path.filename().string()) + ".new");
   try {
     OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).writeAndSync(bytes);
     fs::rename(temporary, path);
@@ -26,6 +27,8 @@ void replaceFile(const fs::path& path, std::string_view bytes) {
     fs::remove(temporary, ignored);
     throw;
   }
+  // The new name lives in the folder, which a power cut could otherwise take back to the old one.
+  OpenFile(folder, O_RDONLY | O_DIRECTORY).sync();
 }
 
 } // namespace brixo

@@ -34,6 +34,10 @@ void OpenFile::writeAndSync(std::string_view bytes) {
   if (fdatasync(descriptor_) != 0) fail();
 }
 
+void OpenFile::sync() {
+  if (fsync(descriptor_) != 0) fail();
+}
+
 bool OpenFile::tryLock() {
   if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return true;
   if (errno != EWOULDBLOCK) fail();

@@ -17,6 +17,8 @@ public:
   std::string readAll();
   /// Returns once the bytes are on the disk.
   void writeAndSync(std::string_view bytes);
+  /// Returns once everything written to it, or for a folder the names that it holds, is on the disk.
+  void sync();
   /// False when someone else holds the lock. It ends when the file is closed or the process dies.
   bool tryLock();
 
