@@ -8,8 +8,13 @@ missed=0
 
 figure() { sed -E "s/.*\"$2\":([0-9.]+).*/\1/" <<<"$1"; }
 
-judge() { # TITLE STATS FIGURE LIMIT...
-  local title=$1 stats=$2 verdict
+# Plays a script, from standard input for -, and judges its figures, which it leaves in $judged. A run that fails
+# ends the benchmark, for its figures would be those of another game.
+judge() { # TITLE 'PLAYTEST ARGUMENT...' FIGURE LIMIT...
+  local title=$1 stats verdict
+  # shellcheck disable=SC2086 # the arguments are words
+  stats=$($playtest --stats $2) || { echo "$title: playtest $2 failed" >&2; exit 1; }
+  judged=$stats
   shift 2
   for (( ; $# > 0; )); do
     verdict=$(awk "BEGIN { print ($(figure "$stats" "$1") <= $2) ? \"\" : \"MISSED\" }")
@@ -21,33 +26,43 @@ judge() { # TITLE STATS FIGURE LIMIT...
 
 atMenu() { printf 'pref survival_play_count int 2\npref cf_open_ad_showat int 0\npref mem_lv_showrate text ,\nstart\nfindmenu 60\nwait 2\n'; }
 
+# Back to the menu from a mode. Leaving may show an interstitial and, some 1.5 s after it closes, a second one that
+# would take the next tap: so the way back is sought again once that one has had its time.
+home() { printf 'findmenu 120\nwait 3\nfindmenu 120\nwait 1\n'; }
+
 rounds() {
   atMenu
   for ((round = 0; round < $1; ++round)); do
     echo mark # or playtest's own record of the run would grow
-    printf 'tap MainScreen.%s\nwait 2\nautoplay 12\nfindmenu 120\nwait 2\n' playCampaignBtn playSurvivalBtn
-    printf 'tap MainScreen.%s\nwait %d\nfindmenu 120\nwait 2\n' 'playTowerHeroBtns[0]' 20 'playPVPBtns[0]' 5
+    for button in playCampaignBtn playSurvivalBtn; do
+      printf 'tap MainScreen.%s\nwait 2\nautoplay 12\n' "$button"
+      home
+    done
+    printf 'tap MainScreen.playTowerHeroBtns[0]\nwait 20\n'
+    home
+    printf 'tap MainScreen.playPVPBtns[0]\nwait 5\n'
+    home
   done
 }
 
-judge 'start-up, drawn' "$($playtest --stats --draw - <<<$'start\nwait 0.1')" first_frame_ms 500
-judge 'survival' "$($playtest --stats bench/survival.play)" frame_ms_mean 0.3 frame_ms_p99 1 peak_rss_mb 100
-judge 'survival, drawn' "$($playtest --stats --draw bench/survival.play)" draw_calls_max 30 frame_ms_p99 16.7
-judge '60 against 60' "$($playtest --stats bench/pvp_battle.play)" frame_ms_p99 1
-judge '60 against 60, drawn' "$($playtest --stats --draw bench/pvp_battle.play)" draw_calls_max 30 frame_ms_p99 16.7
-full=$($playtest --stats bench/pvp_battle_full.play)
-judge '100 against 100' "$full" frame_ms_p99 1
+judge 'start-up, drawn' '--draw -' first_frame_ms 500 <<<$'start\nwait 0.1'
+judge 'survival' bench/survival.play frame_ms_mean 0.3 frame_ms_p99 1 peak_rss_mb 100
+judge 'survival, drawn' '--draw bench/survival.play' draw_calls_max 30 frame_ms_p99 16.7
+judge '60 against 60' bench/pvp_battle.play frame_ms_p99 1
+judge '60 against 60, drawn' '--draw bench/pvp_battle.play' draw_calls_max 30 frame_ms_p99 16.7
+judge '100 against 100' bench/pvp_battle_full.play frame_ms_p99 1
+full=$judged
 # Twice the army on grids twice as wide costs at most two and a half times as much.
-judge '200 against 200' "$($playtest --stats --content bench/pvp_battle_large.content bench/pvp_battle_large.play)" \
+judge '200 against 200' '--content bench/pvp_battle_large.content bench/pvp_battle_large.play' \
   frame_ms_p99 "$(awk "BEGIN { print $(figure "$full" frame_ms_p99) * 2.5 }")"
 
 for button in playCampaignBtn playSurvivalBtn 'playTowerHeroBtns[0]' 'playPVPBtns[0]'; do
-  judge "${button%[*}, drawn" "$({ atMenu; printf 'mark\ntap MainScreen.%s\nwait 5\n' "$button"; } | $playtest --stats --draw -)" frame_ms_max 50
+  judge "${button%[*}, drawn" '--draw -' frame_ms_max 50 < <(atMenu; printf 'mark\ntap MainScreen.%s\nwait 5\n' "$button")
 done
 
-first=$(rounds 1 | $playtest --stats -)
-judge 'after 50 rounds' "$(rounds 50 | $playtest --stats -)" nodes "$(figure "$first" nodes)" \
-  peak_rss_mb "$(awk "BEGIN { print $(figure "$first" peak_rss_mb) * 1.1 }")"
+first=$(rounds 1 | $playtest --stats -) || { echo "1 round: playtest failed" >&2; exit 1; }
+judge 'after 50 rounds' - nodes "$(figure "$first" nodes)" \
+  peak_rss_mb "$(awk "BEGIN { print $(figure "$first" peak_rss_mb) * 1.1 }")" < <(rounds 50)
 
 build/release/bin/bench_figures || missed=1
 exit $missed
