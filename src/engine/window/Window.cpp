@@ -14,6 +14,12 @@
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded. Once it is unloaded, what its globals point to would be reported as our leaks.
 extern "C" int dlclose(void*) { return 0; }
+#ifndef __clang__
+// g++ 12's sanitizer runtime guesses where the thread-local block of a loaded library, such as the graphics driver's,
+// begins and ends from the 16 bytes in front of it. Wherever the C library allocates that block 16 bytes past a page
+// boundary, the guess is garbage, and the leak check at exit crashes on it: so it is not made at all.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
 #endif
 
 namespace brixo {
