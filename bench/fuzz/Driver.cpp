@@ -12,7 +12,7 @@ using namespace brixo::fuzz;
 constexpr Target targets[] = {
     {"remote", feedRemoteValue},    {"server", feedServerReply}, {"plugin", feedPluginMessage},
     {"catalogue", feedCatalogue},   {"receipt", feedReceipt},    {"retry", feedRetryFile},
-    {"preference", feedPreference},
+    {"preference", feedPreference}, {"paid", feedPaidEvent},     {"product", feedProduct},
 };
 
 const Target* target = nullptr;

@@ -22,6 +22,8 @@ void feedPluginMessage(playtest::Session& session, Bytes& input);
 void feedCatalogue(playtest::Session& session, Bytes& input);
 void feedReceipt(playtest::Session& session, Bytes& input);
 void feedRetryFile(playtest::Session& session, Bytes& input);
+void feedPaidEvent(playtest::Session& session, Bytes& input);
+void feedProduct(playtest::Session& session, Bytes& input);
 void feedPreference(playtest::Session& session, Bytes& input);
 
 } // namespace brixo::fuzz

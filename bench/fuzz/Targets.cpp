@@ -1,15 +1,20 @@
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cmath>
+
 #include "FuzzTarget.h"
 #include "base/Signature.h"
 #include "base/Text.h"
 #include "engine/content/ContentReader.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Ui.h"
 #include "game/flow/GameManager.h"
 #include "game/pvp/server/RankingApi.h"
 #include "game/pvp/server/ServerSession.h"
 #include "game/pvp/troops/PVPTroopContainerSO.h"
 #include "platform/RemoteValues.h"
+#include "playtest/Name.h"
 #include "sandbox/StoreBilling.h"
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/analytics/FIRhelper.h"
@@ -32,6 +37,29 @@ std::pair<std::string, std::string> takeHeadAndRest(Bytes& input) {
   auto parts = text::split(input.ConsumeRemainingBytesAsString(), "\n", 2);
   parts.resize(2);
   return {parts[0], parts[1]};
+}
+
+/// Any number that the text spells, not-a-number and infinities included, as a network's own code could hand it on.
+template <class Number>
+Number anyNumber(const std::string& text) {
+  Number number{};
+  std::from_chars(text.data(), text.data() + text.size(), number);
+  return number;
+}
+
+/// What the app counts or reports as money must be some: a finding otherwise.
+void expectAmount(double amount, std::string_view where) {
+  if (amount >= 0 && std::isfinite(amount)) return;
+  fmt::print(stderr, "{} holds the amount {}\n", where, amount);
+  std::abort();
+}
+
+/// The number after the last `key=` of each line.
+void expectAmounts(const std::vector<std::string>& lines, std::string_view key) {
+  for (const std::string& line : lines) {
+    const size_t at = line.rfind(key);
+    if (at != std::string::npos) expectAmount(anyNumber<double>(line.substr(at + key.size())), line);
+  }
 }
 
 /// Lets the ad rules work with whatever they have been given.
@@ -116,6 +144,57 @@ void feedReceipt(Session& session, Bytes& input) {
   }
   ReceiptValidator::validate(receipt, "brixo.gold.1");
   ReceiptValidator::isIAPTest(receipt);
+}
+
+/// The first line names the network, and the next ones give the value (for AdMob in its billionths) and the currency.
+void feedPaidEvent(Session& session, Bytes& input) {
+  const auto [network, rest] = takeHeadAndRest(input);
+  auto fields = text::split(rest, "\n", 2);
+  fields.resize(2);
+  const std::string& value = fields[0];
+  if (network == "admob") {
+    FIRhelper::logEventAdsPaidAdmob("fuzz", "banner", "admob", "unit", anyNumber<int64_t>(value), 0, fields[1]);
+  } else if (network == "max") {
+    FIRhelper::logEventAdsPaidMax("fuzz", "BANNER", "applovin", "unit", anyNumber<double>(value), "unit", "US");
+  } else if (network == "fb") {
+    FIRhelper::logEventAdsPaidFb("fuzz", "BANNER", "unit", anyNumber<double>(value));
+  } else {
+    FIRhelper::logEventAdsPaidIron("fuzz", "banner", "ironsource", "unit", anyNumber<double>(value), "US");
+  }
+  expectAmounts(session.trace().lines("event", "ad_impression"), " value=");
+  expectAmounts(session.trace().lines("attribution", "ad_revenue"), " revenue=");
+  for (const char* sum :
+       {"mem_paid_admob_ltv", "mem_paid_fb_ltv", "mem_paid_max_ltv", "mem_paid_iron_ltv", "mem_tcpa_ltv_top"}) {
+    expectAmount(prefs().getFloat(sum), sum);
+    prefs().remove(sum);
+  }
+}
+
+/// The store's product, as its settings give it: the currency on the first line, the price as a JSON number on the
+/// second and the price text on the rest. It is bought, and what the analytics hear must be money.
+void feedProduct(Session& session, Bytes& input) {
+  const auto [currency, rest] = takeHeadAndRest(input);
+  auto fields = text::split(rest, "\n", 2);
+  fields.resize(2);
+  const auto products = JsonValue::tryParse(fmt::format(
+      R"([{{"id":"brixo.gold.1","title":"Coins","price":{},"priceText":{}}}])", fields[0], jsonQuote(fields[1])));
+  if (!products || !products->at(0)["price"].isNumber()) return;
+  session.sandbox().set("store.products", *products);
+  session.sandbox().set("store.currency", JsonValue::parse(jsonQuote(currency)));
+  InappHelper::Instance().BuyPackage("gold_1", "fuzz", [](const PurchaseCallback&) {});
+  const playtest::Name buy("SandboxStore.buyBtn");
+  if (session.until(2, [&] { return buy.isShown(); })) session.tap(ui().screenArea(*buy.find())->centre());
+  session.wait(1.5f);
+  for (const std::string& line : session.trace().lines("attribution", "af_purchase")) {
+    const size_t at = line.find("af_currency=");
+    const std::string code = at == std::string::npos ? "" : text::split(line.substr(at + 12), " ")[0];
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (code.size() != 3 || !std::ranges::all_of(code, isLetter)) {
+      fmt::print(stderr, "{} names no currency\n", line);
+      std::abort();
+    }
+  }
+  expectAmounts(session.trace().lines("attribution", "af_purchase"), " af_revenue=");
 }
 
 void feedRetryFile(Session&, Bytes& input) {
