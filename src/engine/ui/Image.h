@@ -21,15 +21,18 @@ public:
   /// The share of it that shows.
   float fill = 1;
   Sweep sweep = Sweep::Right;
+  /// Whether the world's labels beneath it are put away, as under a panel. A hand that points at something leaves
+  /// its number to be read.
+  bool covers = true;
 
   static constexpr auto fields() {
-    return Fields{FIELD(picture), FIELD(color), FIELD(fit), FIELD(detail), FIELD(fill), FIELD(sweep)};
+    return Fields{FIELD(picture), FIELD(color), FIELD(fit), FIELD(detail), FIELD(fill), FIELD(sweep), FIELD(covers)};
   }
 
   Tween fadeTo(float alpha, float seconds) { return tween::member(this, color.a, alpha, seconds); }
 
   void draw(Painter& painter, const Rect& area) override;
-  bool isSolid() const override { return picture && fill > 0 && color.a >= solidAlpha; }
+  bool isSolid() const override { return covers && picture && fill > 0 && color.a >= solidAlpha; }
 
 private:
   Rect fitted(const Rect& area) const;

@@ -203,13 +203,15 @@ TEST_F(UiTest, TheJoystickFloatsToThePressAndLetsGoWhenHidden) {
   EXPECT_EQ(pixels("Joystick/Base"), rest);
 }
 
-TEST_F(UiTest, PanelsAndButtonsHideTheWorldBeneathThemButDimsAndTextDoNot) {
+TEST_F(UiTest, PanelsAndButtonsHideTheWorldBeneathThemButDimsTextAndPointingHandsDoNot) {
   show(R"({"name": "Button", "template": "Kit/Button", "position": [0, 300], "Box": {"size": [400, 200]}},
           {"name": "Dim", "template": "Kit/Plate", "position": [0, -300], "Box": {"size": [400, 200]}},
-          {"name": "Words", "position": [0, 0], "Box": {"size": [400, 200]}, "Label": {"text": "WORDS"}})");
+          {"name": "Words", "position": [0, 0], "Box": {"size": [400, 200]}, "Label": {"text": "WORDS"}},
+          {"name": "Hand", "template": "Kit/Hand", "position": [300, -600]})");
   EXPECT_TRUE(ui().hides(pixels("Button").centre()));
   EXPECT_FALSE(ui().hides(pixels("Dim").centre()));
   EXPECT_FALSE(ui().hides(pixels("Words").centre()));
+  EXPECT_FALSE(ui().hides(pixels("Hand").centre()));
   EXPECT_FALSE(ui().hides({10, 10}));
   at("Button").hide();
   runFrames();
