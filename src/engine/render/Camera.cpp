@@ -38,6 +38,12 @@ Ref<Camera> Camera::main() {
 }
 
 Rect Camera::screenArea() const {
+  Rect area = drawnArea();
+  area.height -= std::clamp(drawAbove * service<Display>().width, 0.f, area.height - 1);
+  return area;
+}
+
+Rect Camera::drawnArea() const {
   const Vec2 screen = service<Display>().size();
   Rect area = Affine::scaled(screen).apply(viewport);
   const float strip = std::clamp(clearBelow * screen.x - area.y, 0.f, area.height - 1);

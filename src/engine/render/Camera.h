@@ -27,12 +27,15 @@ public:
   /// A strip along the bottom of the screen that it leaves alone, as a share of the screen's width, as screens leave
   /// the banner's place.
   float clearBelow = 0;
+  /// A strip along the top of the screen, as a share of its width, that lies outside its frame and in which it draws
+  /// on beyond it: a HUD stands there, and what the camera keeps in view stays clear of it.
+  float drawAbove = 0;
   /// Off for a camera that `main` should pass over.
   bool isMain = true;
 
   static constexpr auto fields() {
-    return Fields{FIELD(size),     FIELD(background), FIELD(depth), FIELD(layers),
-                  FIELD(viewport), FIELD(clearBelow), FIELD(isMain)};
+    return Fields{FIELD(size),     FIELD(background), FIELD(depth),     FIELD(layers),
+                  FIELD(viewport), FIELD(clearBelow), FIELD(drawAbove), FIELD(isMain)};
   }
 
   ~Camera() override;
@@ -44,10 +47,12 @@ public:
 
   /// Width over height.
   float aspect() const;
-  /// The part of the world in view.
+  /// The part of the world in its frame.
   Rect view() const;
-  /// The pixels that it fills.
+  /// The pixels of its frame.
   Rect screenArea() const;
+  /// The pixels that it fills: its frame and the strip above it.
+  Rect drawnArea() const;
   Affine worldToScreen() const;
 
   Vec2 worldToScreen(Vec2 point) const { return worldToScreen().apply(point); }

@@ -27,8 +27,8 @@ std::uint32_t layersOf(const Camera& camera) {
 
 void paintView(Painter& painter, const Camera& camera) {
   const Painter::Scope scope(painter);
-  painter.clip(camera.screenArea());
-  painter.fill(camera.screenArea(), camera.background);
+  painter.clip(camera.drawnArea());
+  painter.fill(camera.drawnArea(), camera.background);
   painter.transform(camera.worldToScreen());
   drawWorld(painter, layersOf(camera));
 }

@@ -148,6 +148,18 @@ TEST_F(WorldTest, ACameraCanLeaveAStripAtTheBottomAlone) {
   EXPECT_EQ(at(5, 30), black);
 }
 
+TEST_F(WorldTest, ACameraCanDrawOnAboveItsFrame) {
+  square(red);
+  square(green, {0, 11.5f});
+  camera.drawAbove = 0.2f;
+  shoot();
+  EXPECT_EQ(camera.screenArea(), (Rect{0, 0, 100, 180}));
+  EXPECT_EQ(camera.view().top(), 10);
+  EXPECT_EQ(camera.worldToScreen(Vec2{}), (Vec2{50, 90}));
+  EXPECT_EQ(at(50, 90), red);
+  EXPECT_EQ(at(50, 195), green);
+}
+
 TEST_F(WorldTest, LabelsThatWouldOverlapStackWithTheHigherOrderInPlace) {
   const auto label = [](Pixel color, int order, Vec3 position) -> WorldLabel& {
     WorldLabel& one = scene().createNode("label").add<WorldLabel>();
