@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "engine/net/Form.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Box.h"
 #include "engine/window/Display.h"
 #include "game/common/GameFlow.h"
 #include "game/pvp/PVPBattle.h"
@@ -17,6 +18,7 @@
 #include "game/pvp/ui/PVPUIManager.h"
 #include "game/pvp/ui/PVPUIRank.h"
 #include "game/pvp/ui/PVPUIVictory.h"
+#include "playtest/Name.h"
 
 namespace brixo::ZAV::PVP {
 namespace {
@@ -165,6 +167,23 @@ TEST_F(PvpBattle, ASecondRewardForAChestOrForTheDoublingPaysNothing) {
   victory.ClaimReward();
   victory.ClaimReward();
   EXPECT_EQ(DataManager::Gold(), 9000);
+}
+
+TEST_F(PvpBattle, OnceThePrizeIsDoubledContinueMovesUpIntoTheOffersPlaceUntilTheNextVictory) {
+  play("pref first_open_chest int 1\n pref key_mem_rm_ads int 2");
+  boot(squad(1));
+  enter();
+  PVPUIVictory& victory = *mode().uiManager->victoryPanel;
+  const auto place = [](const char* name) { return playtest::Name(name).find()->get<Box>().position(); };
+  victory.Active(4000);
+  for (const Ref<PVPUIChestButton>& chest : victory.node().allBelow<PVPUIChestButton>()) victory.OnOpenChest(*chest);
+  const Vec2 offer = place("PVPUIVictory.rewardButton"), below = place("PVPUIVictory.continueButton");
+  ASSERT_NE(offer, below);
+  victory.ClaimReward();
+  play("wait 0.5");
+  EXPECT_EQ(place("PVPUIVictory.continueButton"), offer);
+  victory.Active(4000);
+  EXPECT_EQ(place("PVPUIVictory.continueButton"), below);
 }
 
 TEST_F(PvpBattle, ARivalWithoutTroopsGetsADefenderAndItsPower) {

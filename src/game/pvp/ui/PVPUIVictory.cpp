@@ -6,6 +6,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Box.h"
 #include "game/common/AdOffers.h"
 #include "game/common/DataManager.h"
 #include "game/pvp/PVPManager.h"
@@ -31,6 +32,7 @@ void PVPUIVictory::Initialize(PVPManager& mode) {
   for (const Ref<PVPUIChestButton>& chest : chestButtons) chest->Initialize(*this);
   rewardButton->onClick([this] { ClaimReward(); });
   continueButton->onClick([this] { Continue(); });
+  continuePlace = continueButton->node().get<Box>().position();
   coins.follow(coinText);
 }
 
@@ -41,6 +43,7 @@ void PVPUIVictory::Active(int battlePrize) {
   fadeIn();
   for (const Ref<PVPUIChestButton>& chest : chestButtons) chest->ResetChest();
   continueButton->node().hide();
+  continueButton->node().get<Box>().setPosition(continuePlace);
   rewardButton->node().hide();
 
   GameRes::IncreaseLevel(Level_type::Normal);
@@ -95,6 +98,7 @@ void PVPUIVictory::ClaimReward() {
     if (std::exchange(watchAds, true)) return;
     addPrize(prize.earned());
     rewardButton->node().hide();
+    continueButton->node().get<Box>().slideTo(rewardButton->node().get<Box>().position(), 0.3f).ease(Ease::QuartOut);
   });
 }
 

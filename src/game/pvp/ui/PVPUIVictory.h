@@ -46,6 +46,8 @@ private:
   Ref<Group> canvasGroup;
   std::array<Ref<PVPUIChestButton>, 3> chestButtons;
   Ref<Button> rewardButton, continueButton;
+  /// Where the way on stands while the doubling is offered. Once it is taken, the way on moves up into its place.
+  Vec2 continuePlace;
   Ref<Label> prizeText, coinText;
   Ref<Particles> confetti;
   /// Asks for a tap while chests open for free.
