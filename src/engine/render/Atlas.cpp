@@ -1,7 +1,11 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <functional>
+#include <thread>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -95,7 +99,9 @@ void Atlas::beginFrame() {
 }
 
 const Patch& Atlas::find(std::uint64_t key, auto rasterise) {
+  static const Patch nothingYet;
   auto known = entries_.find(key);
+  if (surveys_) return known == entries_.end() ? nothingYet : known->second.patch;
   if (known == entries_.end()) known = entries_.emplace(key, rasterise()).first;
   Entry& entry = known->second;
   entry.lastFrame = frame_;
@@ -104,6 +110,7 @@ const Patch& Atlas::find(std::uint64_t key, auto rasterise) {
 }
 
 const Patch& Atlas::picture(const Picture& picture, float scale) {
+  if (surveys_) return findPicture(picture, scale);
   const std::uint32_t id = picture.id();
   Recent& recent = recent_[id % recent_.size()];
   const bool serves = recent.id == id && std::abs(scale - recent.scale) <= 0.08f * scale;
@@ -117,8 +124,44 @@ const Patch& Atlas::findPicture(const Picture& picture, float scale) {
   const float finest = picture.isVector() ? largestSide / side : std::min(largestSide / side, 1.f);
   if (scale * side < largestOversampledSide) scale *= oversampling;
   const int step = stepFor(std::min(scale, finest));
-  return find(std::uint64_t{picture.id()} << 8 | static_cast<std::uint8_t>(step),
-              [&] { return rasterisePicture(picture, std::min(scaleOf(step), finest)); });
+  const std::uint64_t key = std::uint64_t{picture.id()} << 8 | static_cast<std::uint8_t>(step);
+  if (surveys_ && !entries_.contains(key) &&
+      std::ranges::none_of(later_, [&](const Later& put) { return put.key == key; })) {
+    later_.push_back({key, picture, std::min(scaleOf(step), finest), {}, false});
+  }
+  return find(key, [&] { return rasterisePicture(picture, std::min(scaleOf(step), finest)); });
+}
+
+void Atlas::endSurvey() {
+  surveys_ = false;
+  if (later_.empty()) return;
+  // The largest first, so that no thread is left with a big one at the end.
+  const auto area = [](const Later& put) {
+    const Vec2 size = put.picture.size() * put.scale;
+    return size.x * size.y;
+  };
+  std::ranges::sort(later_, std::greater{}, area);
+  std::atomic<size_t> next = 0;
+  // A picture that fails here is left to the frame, which rasterises it again and reports what went wrong.
+  const auto work = [&] {
+    for (size_t at = next++; at < later_.size(); at = next++) {
+      try {
+        later_[at].entry = rasterisePicture(later_[at].picture, later_[at].scale);
+        later_[at].isDone = true;
+      } catch (const std::exception&) {
+      }
+    }
+  };
+  {
+    const size_t helpers = std::min<size_t>({later_.size(), std::max(std::thread::hardware_concurrency(), 1u), 8}) - 1;
+    std::vector<std::jthread> threads;
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+  }
+  for (Later& put : later_) {
+    if (put.isDone) entries_.emplace(put.key, std::move(put.entry));
+  }
+  later_.clear();
 }
 
 const Patch& Atlas::letter(char32_t code, float emPixels, float outline, float drop) {

@@ -10,13 +10,13 @@
 #include "base/Color.h"
 #include "base/Vector.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Picture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace brixo {
 
-class Picture;
 class Texture;
 
 /// Where a picture or a letter lies in the atlas. Transparent margins are left out, since they cost time to draw.
@@ -37,6 +37,10 @@ struct Patch {
 
 /// Rasterises pictures and letters when they are first drawn, at about the size at which they appear, and packs them
 /// into shared pages. A patch is good until the next `beginFrame`.
+///
+/// A frame can be surveyed first, by painting it between `beginSurvey` and `endSurvey`: that changes nothing here, and
+/// the pictures that it finds new are then rasterised all at once, side by side on several threads. The first frame
+/// of a mode meets dozens. Letters are left to the frame itself, since the typeface serves one thread.
 class Atlas {
 public:
   explicit Atlas(SDL_Renderer* target);
@@ -46,6 +50,11 @@ public:
   void beginFrame();
   /// Leftovers of earlier frames have pushed this one onto more pages than it needs.
   bool hasSpilledOver() const { return pages_.size() > pagesNeeded_; }
+
+  /// Until `endSurvey`, what is asked for is only noted, and draws as nothing.
+  void beginSurvey() { surveys_ = true; }
+  /// Rasterises the new pictures that the survey found.
+  void endSurvey();
 
   /// `scale` is the screen's pixels to one of the picture's.
   const Patch& picture(const Picture& picture, float scale);
@@ -72,6 +81,15 @@ private:
     const Patch* patch = nullptr;
   };
 
+  /// A picture to rasterise at a scale, for an entry under `key`.
+  struct Later {
+    std::uint64_t key;
+    Picture picture;
+    float scale;
+    Entry entry;
+    bool isDone;
+  };
+
   const Patch& findPicture(const Picture& picture, float scale);
   const Patch& find(std::uint64_t key, auto rasterise);
   static Entry rasterisePicture(const Picture& picture, float scale);
@@ -85,6 +103,8 @@ private:
   size_t pagesNeeded_ = 1;
   bool restarted_ = true;
   int frame_ = 0;
+  bool surveys_ = false;
+  std::vector<Later> later_;
 };
 
 } // namespace brixo

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "base/Service.h"
 #include "engine/render/Atlas.h"
@@ -11,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/WorldDrawing.h"
+#include "engine/scene/Scene.h"
 #include "engine/window/Display.h"
 #include "engine/window/Window.h"
 
@@ -41,6 +44,9 @@ struct Renderer::Device {
   Window window;
   Atlas atlas;
   Batch batch;
+  /// What the last frame showed: the scene's revision and the cameras' sizes.
+  std::uint64_t revision = 0;
+  std::vector<float> views;
 };
 
 Renderer::Renderer() = default;
@@ -63,14 +69,24 @@ Renderer::Device& Renderer::device() {
 void Renderer::paintFrame() {
   Device& device = this->device();
   const auto paint = [&] {
-    device.atlas.beginFrame();
     device.batch.restart(ink);
     Painter painter(device.batch, device.atlas, service<Display>().size());
     for (const Camera* camera : Camera::shown()) paintView(painter, *camera);
     overlays.raise(painter);
   };
+  // A frame that may show much that is new, as the first of a mode does, is surveyed first, so that its new pictures
+  // are rasterised side by side on the processor's cores.
+  std::vector<float> views;
+  for (const Camera* camera : Camera::shown()) views.push_back(camera->size);
+  if (std::exchange(device.revision, scene().revision()) != scene().revision() ||
+      std::exchange(device.views, views) != views) {
+    device.atlas.beginSurvey();
+    paint();
+    device.atlas.endSurvey();
+  }
+  device.atlas.beginFrame();
   paint();
-  if (device.atlas.hasSpilledOver()) paint(); // on fresh pages, since every change of page is a draw call
+  if (device.atlas.hasSpilledOver()) device.atlas.beginFrame(), paint(); // on fresh pages: a page is a draw call
   device.batch.submit(device.window.target(), device.window.picture(), ink);
 }
 

@@ -62,6 +62,7 @@ void Node::placementChanged() {
 }
 
 void Node::setShown(bool shown) {
+  if (shown != shown_) ++scene_.revision_;
   shown_ = shown;
   refreshShown();
 }

@@ -17,6 +17,7 @@ Scene::Scene() : top_(&makeNode("")), backstage_(&makeNode("")) { top_->shownInS
 Scene::~Scene() { clear(); }
 
 Node& Scene::makeNode(std::string name) {
+  ++revision_;
   std::unique_ptr<Node> node(new Node(*this, std::move(name)));
   return *(nodes_[node.get()] = std::move(node));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ public:
   }
   /// Those in the scene, hidden ones too.
   int nodeCount() const;
+  /// Goes up whenever a node is made, shown or hidden: whenever much that is new may come into view.
+  std::uint64_t revision() const { return revision_; }
 
   /// Destroys all roots that are not kept, and shows the children of `incoming` in their place.
   void replaceRoots(Node& incoming);
@@ -68,6 +71,7 @@ private:
   Node* top_;
   Node* backstage_;
   std::vector<Ref<Node>> doomed_;
+  std::uint64_t revision_ = 0;
   std::vector<Ref<Component>> starting_, updating_, lateUpdating_;
 };
 

@@ -108,6 +108,30 @@ TEST_F(PainterTest, PicturesAndTextShareOneDrawCallEvenAfterTheAtlasHasSpilledOv
   }
 }
 
+TEST_F(PainterTest, AFrameThatMeetsManyNewPicturesShowsThemAll) {
+  std::vector<Picture> cards;
+  for (int i = 0; i < 24; ++i) {
+    cards.push_back(Picture::fromSvg(fmt::format(R"(<svg width="20" height="20"><rect width="10" height="20"
+        fill="#{:02x}0000"/><rect x="10" width="10" height="20" fill="#00f"/></svg>)",
+                                                 10 * i + 15)));
+  }
+  build("{}"); // something new in the scene, as when a mode begins
+  paint([&](Painter& painter) {
+    for (int i = 0; i < 24; ++i) painter.draw(cards[i], {(i % 4) * 24.f, (i / 4) * 32.f, 20, 20});
+    painter.drawText("Ж7", {.size = 20}, {50, 190, 0, 0});
+  });
+  for (int i = 0; i < 24; ++i) {
+    EXPECT_EQ(at((i % 4) * 24 + 4, (i / 4) * 32 + 10), (Pixel{static_cast<std::uint8_t>(10 * i + 15), 0, 0, 255})) << i;
+    EXPECT_EQ(at((i % 4) * 24 + 16, (i / 4) * 32 + 10), blue) << i;
+  }
+  EXPECT_EQ(renderer().drawCalls(), 1);
+  int lettered = 0;
+  for (int y = 180; y < 200; ++y) {
+    for (int x = 50; x < 100; ++x) lettered += at(x, y) != black;
+  }
+  EXPECT_GT(lettered, 20);
+}
+
 TEST_F(PainterTest, FollowsTheDisplaysSizeAndReportsAScreenshotThatCannotBeWritten) {
   shoot();
   service<Display>().width = 300;
