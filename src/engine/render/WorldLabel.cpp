@@ -7,6 +7,7 @@
 #include "engine/content/Register.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Ui.h"
+#include "engine/window/Display.h"
 
 namespace brixo {
 
@@ -31,9 +32,14 @@ std::optional<Rect> WorldLabel::localBounds() const {
   return Rect{-reach, -reach, 2 * reach, 2 * reach};
 }
 
+float WorldLabel::emAt(const Affine& toScreen) const {
+  const float pixels = std::abs(toScreen.stretch().y);
+  if (least <= 0 || pixels <= 0) return size;
+  return std::max(size, least * static_cast<float>(service<Display>().width) / pixels);
+}
+
 Rect WorldLabel::screenArea(const Affine& toScreen) const {
-  const Vec2 stretch = toScreen.stretch();
-  const float em = size * std::abs(stretch.y);
+  const float em = emAt(toScreen) * std::abs(toScreen.stretch().y);
   const float width = em * (figureWidth * static_cast<float>(text.size()) + 2 * outline);
   const Vec2 middle = toScreen.apply(Vec2{0, 0});
   return {middle.x - width / 2, middle.y - em / 2, width, em};
@@ -76,9 +82,10 @@ bool WorldLabel::isCoveredAt(const Affine& toScreen) const {
 
 void WorldLabel::draw(Painter& painter) {
   if (covered_) return;
+  const float em = emAt(painter.toScreen());
   painter.transform(Affine::moved({0, lift_}));
   if (painter.toScreen().mirrors()) painter.transform(Affine::scaled(Vec2{-1, 1}));
-  const TextStyle style{.size = size,
+  const TextStyle style{.size = em,
                         .color = color,
                         .outlineColor = outlineColor,
                         .outline = outline,

@@ -25,10 +25,14 @@ public:
   TextAnchor anchor = TextAnchor::Middle;
   /// A longer text shrinks to this many units; 0 sets no limit.
   float maxWidth = 0;
+  /// The least height of the em on the screen, as a share of the screen's width, however far the camera draws back;
+  /// 0 sets none.
+  float least = 0;
 
   static constexpr auto fields() {
-    return Drawable::fields() + Fields{FIELD(text),    FIELD(size),  FIELD(color),  FIELD(outlineColor),
-                                       FIELD(outline), FIELD(align), FIELD(anchor), FIELD(maxWidth)};
+    return Drawable::fields() + Fields{FIELD(text),         FIELD(size),     FIELD(color),
+                                       FIELD(outlineColor), FIELD(outline),  FIELD(align),
+                                       FIELD(anchor),       FIELD(maxWidth), FIELD(least)};
   }
 
   /// A label about to be drawn, and the placement that takes its space to the screen.
@@ -47,6 +51,8 @@ private:
   bool isCoveredAt(const Affine& toScreen) const;
   /// Where it is drawn, in screen pixels, before any lift.
   Rect screenArea(const Affine& toScreen) const;
+  /// The height of the em in world units, as drawn through that placement.
+  float emAt(const Affine& toScreen) const;
 
   bool covered_ = false;
   /// In its own units, up from its node.

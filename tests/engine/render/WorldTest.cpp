@@ -148,6 +148,30 @@ TEST_F(WorldTest, ACameraCanLeaveAStripAtTheBottomAlone) {
   EXPECT_EQ(at(5, 30), black);
 }
 
+TEST_F(WorldTest, ALabelWithAFloorKeepsItsSizeOnTheScreenAsTheCameraDrawsBack) {
+  WorldLabel& label = scene().createNode("label").add<WorldLabel>();
+  label.text = "8";
+  label.outline = 0;
+  label.color = colorOf(red);
+  label.least = 0.2f;
+  // Rows of the screen that show the label.
+  const auto height = [this] {
+    shoot();
+    int low = screen.height, high = -1;
+    for (int y = 0; y < screen.height; ++y)
+      for (int x = 0; x < screen.width; ++x)
+        if (at(x, y) == red) low = std::min(low, y), high = std::max(high, y);
+    return high - low;
+  };
+  label.size = 3;
+  const int near = height();
+  camera.size = 30;
+  const int far = height();
+  EXPECT_GT(far, near / 2);
+  label.least = 0;
+  EXPECT_LT(height(), near / 2);
+}
+
 TEST_F(WorldTest, ACameraCanDrawOnAboveItsFrame) {
   square(red);
   square(green, {0, 11.5f});
