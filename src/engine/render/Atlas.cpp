@@ -11,6 +11,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include "engine/render/Picture.h"
+#include "engine/render/Surface.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Typeface.h"
 
@@ -153,6 +154,9 @@ void Atlas::endSurvey() {
     }
   };
   {
+    // SDL shares one description of a pixel format among the surfaces that use it, and frees it with the last of
+    // them. Held here, it is neither made nor freed while the threads make and free their surfaces.
+    const Surface heldFormat(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
     const size_t helpers = std::min<size_t>({later_.size(), std::max(std::thread::hardware_concurrency(), 1u), 8}) - 1;
     std::vector<std::jthread> threads;
     for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);

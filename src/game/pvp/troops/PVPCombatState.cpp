@@ -12,7 +12,7 @@ namespace {
 
 /// Cosines further apart than this cannot come from angles that rounding makes equal, or the wrong way round.
 constexpr float cosineSlack = 1e-4f;
-/// A cell is passed over only when it lies further out than rounding could explain.
+/// A box is passed over only when it lies further out than rounding could explain.
 constexpr float gapSlack = 1e-3f;
 
 /// Of the angle between a direction and `ahead`; a direction of no length is at 0 degrees.
