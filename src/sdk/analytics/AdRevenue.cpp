@@ -51,13 +51,14 @@ void count(const Network& network, const AdImpression& ad, double increment) {
       ltv, increment);
 }
 
-/// A network's value that is negative, not a number, or beyond what the sums can hold would spoil them for good.
-bool isCountable(std::string_view operation, double value) {
+/// A network's value that is negative, not a number, or beyond what the sums can hold would spoil them for good. The
+/// network's own value is judged as well as the posted one, which a negative percentage would turn positive.
+bool isCountable(std::string_view operation, double reported, double posted) {
   constexpr double most = std::numeric_limits<float>::max();
   const double lifetime = prefs().getFloat(lifetimeKey);
-  const bool fits = value <= most && !(std::isfinite(lifetime) && lifetime + value > most);
-  if (value >= 0 && fits) return true;
-  logLine("corvelkit: fir {0} dropped the value {1}", operation, text::shortest(value));
+  const bool fits = posted <= most && !(std::isfinite(lifetime) && lifetime + posted > most);
+  if (reported >= 0 && posted >= 0 && fits) return true;
+  logLine("corvelkit: fir {0} dropped the value {1}", operation, text::shortest(reported));
   return false;
 }
 
@@ -122,7 +123,7 @@ void AdRevenue::logEventAdsPaidAdmob(Text placement, Text adformat, Text adSourc
   // Wide enough that no value and percentage overflow it.
   const __int128 units = static_cast<__int128>(vaMicros) * perPostAdVa / 100;
   const double value = static_cast<double>(units) / static_cast<double>(AdmobRevenewDivide);
-  if (!isCountable("logEventAdsPaidAdmob", value)) return;
+  if (!isCountable("logEventAdsPaidAdmob", static_cast<double>(vaMicros), value)) return;
   const AdImpression ad{placement, adSource, adformat, adunitId, "", value, currencyCode};
   isLogAdmobRevenueAppsFlyer == 1 ? attribute(admob, ad)
                                   : logLine("corvelkit: fir logEventAdsPaidAdmob not post to AF");
@@ -133,7 +134,7 @@ void AdRevenue::logEventAdsPaidFb(Text placement, Text adformat, Text adunitId, 
   const AdImpression ad{placement, "facebook", text::lower(adformat), adunitId, "", posted(revenue)};
   logLine("corvelkit: fir logEventAdsPaidFb placement={0} adformat={1} adunitId={2} postValue={3} adva={4}", placement,
           ad.adformat, adunitId, text::shortest(ad.revenue), text::shortest(revenue));
-  if (isCountable("logEventAdsPaidFb", ad.revenue)) report(facebook, ad);
+  if (isCountable("logEventAdsPaidFb", revenue, ad.revenue)) report(facebook, ad);
 }
 
 void AdRevenue::logEventAdsPaidMax(Text placement, Text adformat, Text adSource, Text adunitId, double revenue,
@@ -143,7 +144,7 @@ void AdRevenue::logEventAdsPaidMax(Text placement, Text adformat, Text adSource,
       "corvelkit: fir logEventAdsPaidMax placement={0} adformat={1} adsource={2} adunitId={3} postValue={4} adva={5} adUnitIdentifier={6} countrycode={7}",
       placement, ad.adformat, adSource, adunitId, text::shortest(ad.revenue), text::shortest(revenue), adUnitIdentifier,
       countrycode);
-  if (isCountable("logEventAdsPaidMax", ad.revenue)) report(max, ad);
+  if (isCountable("logEventAdsPaidMax", revenue, ad.revenue)) report(max, ad);
 }
 
 void AdRevenue::logEventAdsPaidIron(Text placement, Text adformat, Text adSource, Text adunitId, double revenue,
@@ -152,7 +153,7 @@ void AdRevenue::logEventAdsPaidIron(Text placement, Text adformat, Text adSource
   logLine(
       "corvelkit: fir logEventAdsPaidIron placement={0} adformat={1} adsource={2} adunitId={3} postValue={4} adva={5}, countrycode={6}",
       placement, adformat, adSource, adunitId, text::shortest(ad.revenue), text::shortest(revenue), countrycode);
-  if (isCountable("logEventAdsPaidIron", ad.revenue)) report(iron, ad);
+  if (isCountable("logEventAdsPaidIron", revenue, ad.revenue)) report(iron, ad);
 }
 
 double AdRevenue::calculatorDaily4Troas(int typeAd, double newrevenue) {

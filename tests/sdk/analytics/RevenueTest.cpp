@@ -63,6 +63,15 @@ TEST_F(Analytics, AValueThatIsNegativeNotANumberOrTooLargeCountsForNothing) {
 
   FIRhelper::logEventAdsPaidMax("full_win", "INTER", "admob", "unit", 0, "id", "ES");
   EXPECT_THAT(traced("event"), ElementsAre(HasSubstr("value=0 currency=USD")));
+
+  // A negative percentage turns a negative value positive: it is still the network's own that is judged.
+  play("mark");
+  FIRhelper::perPostAdVa = -100;
+  FIRhelper::logEventAdsPaidMax("full_win", "INTER", "admob", "unit", -5, "id", "ES");
+  FIRhelper::logEventAdsPaidAdmob("gift", "rewarded", "gam", "unit", -5'000'000'000, 0, "USD");
+  EXPECT_THAT(traced("event"), testing::IsEmpty());
+  EXPECT_THAT(traced("log", "dropped the value"),
+              ElementsAre(HasSubstr("logEventAdsPaidMax dropped the value -5"), HasSubstr("value -5000000000")));
 }
 
 TEST_F(Analytics, AStoredDivisorOfZeroCountsAsTheUsualOne) {
