@@ -306,6 +306,18 @@ TEST_F(AdmobShow, AChainedAdIsScaledAndUncountedAndDoesNotColourTheFirst) {
   EXPECT_EQ(ads().FbntFullECPMCurr, 5000);
 }
 
+TEST_F(AdmobShow, ANegativeValueIsNoPriceOfANativeAd) {
+  play("set ads.admob.revenue -0.005");
+  admob().loadNativeFull("full_win", {});
+  play("wait 1\nmark");
+  ASSERT_TRUE(admob().showNativeFull("full_win", {}, {}));
+  play("wait 0.5");
+  EXPECT_THAT(traced("log", "dropped the value"), ElementsAre(HasSubstr("-5000000")));
+  EXPECT_THAT(events("ad_impression"), IsEmpty());
+  EXPECT_EQ(ads().FbntFullECPMCurr, 0);
+  play("expect not stored fbntfull_ecpm_curr");
+}
+
 TEST_F(AdmobShow, ADeferredShowThatIsRefusedFailsAndClosesTheOverlay) {
   AdListener show;
   admob().loadOpenAd("full_win", {});

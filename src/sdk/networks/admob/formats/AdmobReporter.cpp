@@ -73,7 +73,10 @@ void AdmobReporter::clicked(const AdPlacementBase* record, Report report, bool i
 
 void AdmobReporter::paid(const AdPlacementBase* record, Report report, bool isChained) const {
   if (rules_.isClick) host_.state.*rules_.isClick = false;
-  if (rules_.notesNativeEcpm && host_.ads()) host_.ads()->setEcpmNtFull4Fb(report.valueMicros / 1000);
+  // A negative value is no price; the revenue report below logs it and counts nothing.
+  if (rules_.notesNativeEcpm && host_.ads() && report.valueMicros >= 0) {
+    host_.ads()->setEcpmNtFull4Fb(report.valueMicros / 1000);
+  }
   if (rules_.counted == AtRevenue || (rules_.counted == AtRevenueUnlessChained && !isChained)) countImpression();
 
   const std::string name = reportingName(record, report), source = sourceOf(report);
