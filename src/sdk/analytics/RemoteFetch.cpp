@@ -1,5 +1,8 @@
 #include "sdk/analytics/RemoteFetch.h"
 
+#include <cmath>
+#include <limits>
+
 #include "base/Enum.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -20,11 +23,21 @@ std::string RemoteFetch::FirConfigGet(std::string_view key, std::string_view fal
 }
 
 int RemoteFetch::FirConfigGet(std::string_view key, int fallback) {
-  return text::toInt(FirConfigGet(key, "")).value_or(fallback);
+  return intOf(key, FirConfigGet(key, "")).value_or(fallback);
 }
 
 double RemoteFetch::FirConfigGet(std::string_view key, double fallback) {
   return text::toDouble(FirConfigGet(key, "")).value_or(fallback);
+}
+
+std::optional<int> RemoteFetch::intOf(std::string_view key, std::string_view value) {
+  if (const auto number = text::toInt(value)) return number;
+  const auto real = text::toDouble(value);
+  constexpr double lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+  if (real && std::trunc(*real) == *real && (*real < lowest || *real > highest)) {
+    logLine("corvelkit: fir {0}={1} is beyond 32 bits and counts as absent", key, value);
+  }
+  return std::nullopt;
 }
 
 void RemoteFetch::logTime4Firebase(std::string_view key, int64_t dt) {

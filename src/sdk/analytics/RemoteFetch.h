@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ public:
   static std::string FirConfigGet(std::string_view key, std::string_view fallback);
   static int FirConfigGet(std::string_view key, int fallback);
   static double FirConfigGet(std::string_view key, double fallback);
+  /// The integer reading of a key's text: none for a text that is no integer, and none with a log line for a whole
+  /// number beyond 32 bits, which would otherwise wrap.
+  static std::optional<int> intOf(std::string_view key, std::string_view value);
 
   /// An event whose name says in which second a stage ended.
   static void logTime4Firebase(std::string_view key, int64_t dt);

@@ -1,7 +1,6 @@
 #include "sdk/remote/FlatKeys.h"
 
 #include <cmath>
-#include <limits>
 
 #include "base/Log.h"
 #include "base/Text.h"
@@ -126,12 +125,6 @@ constexpr FlatKey gameKeys[] = {
     {.remote = "cf_show_btpvp", .stored = "mem_s_show_btpvp"},
 };
 
-bool isBeyond32Bits(const std::string& value) {
-  const auto real = text::toDouble(value);
-  constexpr double lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
-  return real && std::trunc(*real) == *real && (*real < lowest || *real > highest);
-}
-
 /// A number whose text is no number is skipped, and so is a whole number that does not fit.
 void read(const FlatKey& key) {
   const auto value = remoteText(key.remote);
@@ -145,11 +138,9 @@ void read(const FlatKey& key) {
     if (!real || std::isnan(*real)) return;
     *key.percent = static_cast<float>(std::clamp<double>(*real / 100, 0, key.most));
     prefs().setFloat(stored, *key.percent);
-  } else if (const auto number = text::toInt(*value)) {
+  } else if (const auto number = FIRhelper::intOf(key.remote, *value)) {
     prefs().setInt(stored, *number);
     if (key.then) key.then(*number);
-  } else if (isBeyond32Bits(*value)) {
-    logLine("corvelkit: fir {0}={1} is beyond 32 bits and counts as absent", key.remote, *value);
   }
 }
 

@@ -318,6 +318,11 @@ TEST_F(Remote, OddNumbersAreRoundedSaturatedOrSkipped) {
           expect count log 'beyond 32 bits' 4
           expect pref cf_time_close_ntfull 2147483647
           expect pref cf_time_close_ntfull2 -2147483648)");
+
+  // The configuration's own integer reading keeps its default alike.
+  EXPECT_EQ(FIRhelper::FirConfigGet("cf_per_post_iap", 5), 5);
+  EXPECT_EQ(FIRhelper::FirConfigGet("cf_time_close_ntfull2", 5), std::numeric_limits<int>::min());
+  play("expect count log 'cf_per_post_iap=99999999999 is beyond 32 bits' 2");
 }
 
 TEST_F(Remote, WithoutAdKeysNothingIsAppliedButTheOtherParsersRun) {
