@@ -79,12 +79,13 @@ void MatchOutcome::playOn() {
 }
 
 /// Fights go on resolving while the match is on hold. Only what they decided then is looked at again: a map
-/// without enemies is not won by play going on.
+/// without enemies is not won by play going on. A fall comes first; the referee still looks, so that a last
+/// enemy who fell with the player waits for the revive rather than being lost.
 void MatchOutcome::review() {
   if (!isHeldBack || !canDecide()) return;
   isHeldBack = false;
   LevelController& level = *LevelController::Instance();
-  if (level.playerController->hasFallen()) return FinishMatch(false);
+  if (level.playerController->hasFallen()) FinishMatch(false);
   level.UpdateMatch();
 }
 

@@ -85,6 +85,17 @@ TEST_F(Match, AFallBehindTheSettingsCountsWhenTheyClose) {
   play("until 1.1 shown SecondChanceUI");
 }
 
+TEST_F(Match, ADrawWithTheLastEnemyBehindTheSettingsIsWonAfterTheRevive) {
+  beginLevel(1);
+  setPowers(5, 5);
+  meet(player(), enemy());
+  play("tap IngameScreen.settingBtn\nwait 4");
+  ASSERT_TRUE(player().hasFallen() && enemy().hasFallen());
+  play("tap SettingPopup.close\nuntil 1.1 shown SecondChanceUI\nwait 2");
+  watchAd("SecondChanceUI.reviveBtn");
+  play("until 1.5 shown WinScreen\nexpect pref game_res_lv_normal 2");
+}
+
 TEST_F(Match, TheSettingsResumeOnlyAPauseOfTheirOwn) {
   const auto openAndClose = [] {
     auto settings = UIManager::Instance()->ShowPopup<SettingPopup>(PopupName::SETTING);
