@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 #include "base/TypeName.h"
@@ -101,7 +102,12 @@ void Node::setParent(Ref<Node> parent, Keep keep) {
 }
 
 void Node::link(Node* parent) {
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    // A node most often leaves soon after it came, and it stands in the list at most once: it is sought from the end.
+    auto& siblings = parent_->children_;
+    const auto found = std::ranges::find(siblings | std::views::reverse, this);
+    if (found != siblings.rend()) siblings.erase(std::prev(found.base()));
+  }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   placementChanged();
