@@ -11,7 +11,9 @@ Vec3 Heading::forward() const {
 }
 
 void Heading::turnTowards(Vec2 direction, float share) {
-  const Vec2 yaw = Vec2::atAngle(direction.x == 0 ? 0 : std::copysign(45.f, direction.x));
+  // Only three yaws occur: each is worked out once.
+  static const Vec2 left = Vec2::atAngle(-45), ahead = Vec2::atAngle(0), right = Vec2::atAngle(45);
+  const Vec2 yaw = direction.x == 0 ? ahead : std::signbit(direction.x) ? left : right;
   const Vec2 pitch = Vec2::atAngle(-toDegrees(std::asin(std::clamp(direction.y, -1.f, 1.f))) / 2);
   const Vec3 goalAxis{yaw.x * pitch.y, yaw.y * pitch.x, -yaw.y * pitch.y};
   const float goalW = yaw.x * pitch.x;
