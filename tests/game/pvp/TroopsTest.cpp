@@ -97,6 +97,22 @@ TEST_F(PvpTroops, TheFieldChoosesAsTheWholeListDoes) {
   }
 }
 
+TEST_F(PvpTroops, TheForwardPickKeepsTheEarlierOfEqualAnglesWhateverWasFoundBefore) {
+  // All stand one unit above their feet, so the offsets between them are exact.
+  TroopList enemies{dummy({-3, 2}), dummy({1, 0.5f})};
+  TroopField theirs, ours;
+  theirs.fill(enemies);
+  for (int slot = 0; slot < 2; ++slot) enemies[static_cast<size_t>(slot)]->takePlace(theirs, slot, ours);
+  PVPTroop& troop = spawn(1, {}, 1, enemies);
+  troop.takePlace(ours, 0, theirs);
+  const PVPPatinCombatState eyes(troop);
+  ASSERT_EQ(eyes.GetForwardTarget(enemies), enemies[1]);
+  // Twice as far along the same ray, the first troop's angle is the second's to the last bit.
+  enemies[0]->node().setPosition(Vec2{2, 1});
+  theirs.moved(0, enemies[0]->position().xy());
+  EXPECT_EQ(eyes.GetForwardTarget(enemies), enemies[0]);
+}
+
 TEST_F(PvpTroops, LightningStrikesTheFirstThreeAndTheMedusaSharesHerDamage) {
   for (const float x : {4.f, 5.f, 6.f, 30.f}) dummy({x, 0});
   PVPTroop& mage = spawn(wizard, {}, 1, dummies);

@@ -21,47 +21,26 @@ float cosineBetween(Vec2 direction, Vec2 ahead) {
   return lengths < 1e-15f ? 1 : std::clamp(direction.dot(ahead) / lengths, -1.f, 1.f);
 }
 
-/// The largest value of `normal`·(p - from) over the points p of the box.
-float reachOver(const Rect& box, Vec2 normal, Vec2 from) {
-  return normal.x * ((normal.x > 0 ? box.right() : box.x) - from.x) +
-         normal.y * ((normal.y > 0 ? box.top() : box.y) - from.y);
+/// Narrows a region to the wedge of the directions whose angle to `ahead` is that of a cosine; a wedge of more than a
+/// right angle is not worth testing.
+void narrowTo(TroopField::Region& region, Vec2 ahead, float cosine) {
+  region.hasWedge = cosine >= 0;
+  const auto sine = static_cast<float>(std::sqrt(std::max(0.0, 1 - double{cosine} * cosine)));
+  const Vec2 left{ahead.x * cosine - ahead.y * sine, ahead.x * sine + ahead.y * cosine};
+  const Vec2 right{ahead.x * cosine + ahead.y * sine, ahead.y * cosine - ahead.x * sine};
+  region.leftInwards = {left.y, -left.x};
+  region.rightInwards = {-right.y, right.x};
 }
 
-/// The angle of a cosine around a direction, at most a right angle: the wedge between two rays.
-class Wedge {
-public:
-  Wedge() = default;
-  Wedge(Vec2 ahead, float cosine) : isNarrow_(cosine >= 0) {
-    const auto sine = static_cast<float>(std::sqrt(std::max(0.0, 1 - double{cosine} * cosine)));
-    const Vec2 left{ahead.x * cosine - ahead.y * sine, ahead.x * sine + ahead.y * cosine};
-    const Vec2 right{ahead.x * cosine + ahead.y * sine, ahead.y * cosine - ahead.x * sine};
-    leftInwards_ = {left.y, -left.x};
-    rightInwards_ = {-right.y, right.x};
-  }
-
-  /// Whether the whole box lies outside the wedge, by more than the rounding of an angle could hide.
-  bool missesBox(Vec2 apex, const Rect& box) const {
-    if (!isNarrow_) return false;
-    const Vec2 far{std::max(std::abs(box.x - apex.x), std::abs(box.right() - apex.x)),
-                   std::max(std::abs(box.y - apex.y), std::abs(box.top() - apex.y))};
-    // Near 0 degrees a float's cosine tells angles apart by no more than a few ten-thousandths of a radian.
-    const float slack = 0.05f + 0.002f * (far.x + far.y);
-    return reachOver(box, leftInwards_, apex) < -slack || reachOver(box, rightInwards_, apex) < -slack;
-  }
-
-private:
-  bool isNarrow_ = false;
-  Vec2 leftInwards_, rightInwards_;
-};
-
 /// Picks among the enemies offered in list order. A later one replaces the pick only if it has the smaller angle to
-/// `ahead` and, as `prefer` asks, the smaller or the greater distance. Angles are measured exactly as stated, but
-/// their arc cosines are taken only where the cosines alone cannot tell.
+/// `ahead` and, as `prefer` asks, the smaller or the greater distance; an earlier one offered late also replaces it
+/// on an equal angle. Angles are measured exactly as stated, but their arc cosines are taken only where the cosines
+/// alone cannot tell.
 class Choice {
 public:
   using Prefer = PVPCombatState::Prefer;
 
-  Choice(Vec2 here, Vec2 ahead, Prefer prefer) : here_(here), ahead_(ahead), prefer_(prefer) {}
+  Choice(Vec2 here, Vec2 ahead, Prefer prefer) : here_(here), ahead_(ahead), prefer_(prefer), region_{.here = here} {}
 
   void offer(Vec2 at, int who) {
     const Vec2 offset = at - here_;
@@ -74,24 +53,25 @@ public:
     if ((prefer_ == Prefer::Nearer && gap >= bestGap_) || (prefer_ == Prefer::Further && gap <= bestGap_)) return;
     const float cosine = cosineBetween(gap > 1e-5f ? offset / gap : Vec2{}, ahead_);
     if (cosine < bestCosine_ - cosineSlack) return;
-    if (cosine <= bestCosine_ + cosineSlack && degreesOf(cosine) >= bestAngle()) return;
+    if (cosine <= bestCosine_ + cosineSlack) {
+      // On equal angles the earlier troop stays, whichever was offered first.
+      const float angle = degreesOf(cosine);
+      if (angle > bestAngle() || (angle == bestAngle() && who > pick_)) return;
+    }
     pick_ = who;
     bestSquared_ = squared;
     bestGap_ = gap;
-    bestReach_ = (gap + gapSlack) * (gap + gapSlack);
+    if (prefer_ == Prefer::Nearer) region_.reachSquared = (gap + gapSlack) * (gap + gapSlack);
     bestCosine_ = cosine;
-    wedge_ = Wedge(ahead_, cosine);
+    narrowTo(region_, ahead_, cosine);
     bestAngle_ = unknown;
   }
 
   /// -1 for none.
   int pick() const { return pick_; }
 
-  /// Whether a troop in the box may replace the pick.
-  bool mayBeat(const Rect& box) const {
-    if (prefer_ == Prefer::Nearer && (box.nearestPoint(here_) - here_).squaredLength() > bestReach_) return false;
-    return !wedge_.missesBox(here_, box);
-  }
+  /// Where a troop must stand to replace the pick.
+  const TroopField::Region& region() const { return region_; }
 
 private:
   static float degreesOf(float cosine) { return std::acos(cosine) * 57.29578f; }
@@ -105,9 +85,8 @@ private:
   int pick_ = -1;
   float bestSquared_ = prefer_ == Prefer::Further ? -1 : std::numeric_limits<float>::infinity();
   float bestGap_ = prefer_ == Prefer::Further ? -1 : 99999;
-  float bestReach_ = std::numeric_limits<float>::infinity();
   float bestCosine_ = -std::numeric_limits<float>::infinity();
-  Wedge wedge_;
+  TroopField::Region region_;
   static constexpr float unknown = -1;
   float bestAngle_ = 99999;
 };
@@ -135,10 +114,16 @@ bool PVPCombatState::HasTargetInRange(const TroopList& enemies) const {
       return isFighting(enemy) && distance(here, enemy->position().xy()) <= range;
     });
   }
-  const float reach = (range + gapSlack) * (range + gapSlack);
+  // The troop that was in range last time mostly still is.
+  if (field->stands(inRangeHint) && distance(here, field->placeOf(inRangeHint)) <= range) return true;
+  TroopField::Region region{.here = here, .reachSquared = (range + gapSlack) * (range + gapSlack)};
   bool found = false;
-  field->search([&](const Rect& box) { return !found && (box.nearestPoint(here) - here).squaredLength() <= reach; },
-                [&](Vec2 at, int) { found = distance(here, at) <= range; });
+  field->search(region, [&](Vec2 at, int slot) {
+    if (found || distance(here, at) > range) return;
+    found = true;
+    inRangeHint = slot;
+    region.reachSquared = -1; // nothing more is looked at
+  });
   return found;
 }
 
@@ -147,10 +132,10 @@ Ref<PVPTroop> PVPCombatState::GetClosestTarget(const TroopList& enemies) const {
 }
 
 Ref<PVPTroop> PVPCombatState::GetForwardTarget(const TroopList& enemies) const {
-  return scan(enemies, facingDirection(), Prefer::AnyDistance);
+  return scan(enemies, facingDirection(), Prefer::AnyDistance, &forwardHint);
 }
 
-Ref<PVPTroop> PVPCombatState::scan(const TroopList& enemies, Vec2 ahead, Prefer prefer) const {
+Ref<PVPTroop> PVPCombatState::scan(const TroopList& enemies, Vec2 ahead, Prefer prefer, int* hint) const {
   const Vec2 here = troop.position().xy();
   Choice choice(here, ahead, prefer);
   const TroopField* field = troop.fieldOf(enemies);
@@ -162,8 +147,9 @@ Ref<PVPTroop> PVPCombatState::scan(const TroopList& enemies, Vec2 ahead, Prefer 
     return choice.pick() < 0 ? nullptr : enemies[static_cast<size_t>(choice.pick())];
   }
   // Walked in list order, the field passes over every box that holds no troop that could replace the pick so far.
-  field->search([&](const Rect& box) { return choice.mayBeat(box); },
-                [&](Vec2 at, int slot) { choice.offer(at, slot); });
+  if (hint && field->stands(*hint)) choice.offer(field->placeOf(*hint), *hint);
+  field->search(choice.region(), [&](Vec2 at, int slot) { choice.offer(at, slot); });
+  if (hint) *hint = choice.pick();
   return choice.pick() < 0 ? nullptr : field->troopAt(choice.pick());
 }
 

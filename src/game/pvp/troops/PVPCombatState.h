@@ -32,7 +32,10 @@ public:
   Ref<PVPTroop> GetForwardTarget(const TroopList& enemies) const;
 
 protected:
-  Ref<PVPTroop> scan(const TroopList& enemies, Vec2 ahead, Prefer prefer) const;
+  /// A hint is a slot of the enemies' field that may well be the answer: it is offered first, to narrow the search at
+  /// once, and then set to the answer. Only `Prefer::AnyDistance` takes one, whose answer, the earliest of the most
+  /// forward, does not hang on the order of the offers.
+  Ref<PVPTroop> scan(const TroopList& enemies, Vec2 ahead, Prefer prefer, int* hint = nullptr) const;
   Vec2 offsetTo(const PVPTroop& other) const;
   /// Stands still without one.
   void walkTowards(Ref<PVPTroop> other);
@@ -43,6 +46,9 @@ protected:
 
 private:
   Vec2 facingDirection() const;
+
+  /// What the searches found last time, in the enemies' field: mostly it is the answer again.
+  mutable int inRangeHint = -1, forwardHint = -1;
 };
 
 } // namespace brixo::ZAV::PVP

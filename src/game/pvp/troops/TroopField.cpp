@@ -1,48 +1,101 @@
 #include "game/pvp/troops/TroopField.h"
 
-#include <bit>
-
 #include "game/pvp/troops/PVPTroop.h"
 
 namespace brixo::ZAV::PVP {
 
+std::uint32_t TroopField::Run::mayHold(const Region& region) const {
+  // Every lane is worked out, without a branch, so that the compiler can take several at once.
+  std::array<float, fanOut> dx{}, dy{};
+  std::array<std::int32_t, fanOut> keep{};
+  for (size_t lane = 0; lane < fanOut; ++lane) {
+    dx[lane] = x[lane] - region.here.x;
+    dy[lane] = y[lane] - region.here.y;
+    keep[lane] = dx[lane] * dx[lane] + dy[lane] * dy[lane] <= region.reachSquared;
+  }
+  if (region.hasWedge) {
+    const Vec2 left = region.leftInwards, right = region.rightInwards;
+    for (size_t lane = 0; lane < fanOut; ++lane) {
+      // As for a box: near 0 degrees a float's cosine cannot tell angles apart more finely.
+      const float slack = -(0.05f + 0.002f * (std::abs(dx[lane]) + std::abs(dy[lane])));
+      keep[lane] &=
+          (left.x * dx[lane] + left.y * dy[lane] >= slack) & (right.x * dx[lane] + right.y * dy[lane] >= slack);
+    }
+  }
+  std::uint32_t lanes = 0;
+  for (size_t lane = 0; lane < fanOut; ++lane) lanes |= static_cast<std::uint32_t>(keep[lane]) << lane;
+  return lanes & standing;
+}
+
 void TroopField::fill(const TroopList& troops) {
   troops_ = &troops;
-  leaves_ = std::bit_ceil(std::max<size_t>(troops.size(), 1));
-  boxes_.assign(2 * leaves_, {});
-  for (size_t slot = 0; slot < troops.size(); ++slot) {
+  slots_ = troops.size();
+  runs_.assign(std::max<size_t>((slots_ + fanOut - 1) / fanOut, 1), {});
+  for (size_t slot = 0; slot < slots_; ++slot) {
     if (!isFighting(troops[slot])) continue;
+    Run& run = runs_[slot / fanOut];
     const Vec2 at = troops[slot]->position().xy();
-    boxes_[leaves_ + slot] = {Rect::between(at, at), false};
+    run.x[slot % fanOut] = at.x;
+    run.y[slot % fanOut] = at.y;
+    run.standing |= 1u << (slot % fanOut);
   }
-  for (size_t node = leaves_ - 1; node >= 1; --node) {
-    const Box &low = boxes_[2 * node], &high = boxes_[2 * node + 1];
-    boxes_[node] = low.isEmpty ? high : high.isEmpty ? low : Box{low.area.joined(high.area), false};
+  levels_.clear();
+  for (size_t count = runs_.size();; count = (count + fanOut - 1) / fanOut) {
+    std::vector<Box>& level = levels_.emplace_back(count);
+    for (size_t node = 0; node < count; ++node) level[node] = boxOf(levels_.size() - 1, node);
+    if (count == 1) break;
   }
 }
 
 void TroopField::clear() {
   troops_ = nullptr;
-  boxes_.clear();
-  leaves_ = 0;
+  slots_ = 0;
+  runs_.clear();
+  levels_.clear();
 }
 
 void TroopField::moved(int slot, Vec2 at) {
-  if (slot >= 0 && static_cast<size_t>(slot) < leaves_ && !boxes_[leaves_ + static_cast<size_t>(slot)].isEmpty) {
-    place(slot, {Rect::between(at, at), false});
-  }
+  if (!stands(slot)) return;
+  Run& run = runs_[runOf(slot)];
+  run.x[laneOf(slot)] = at.x;
+  run.y[laneOf(slot)] = at.y;
+  refit(static_cast<size_t>(slot));
 }
 
 void TroopField::left(int slot) {
-  if (slot >= 0 && static_cast<size_t>(slot) < leaves_) place(slot, {});
+  if (!stands(slot)) return;
+  runs_[runOf(slot)].standing &= ~(1u << laneOf(slot));
+  refit(static_cast<size_t>(slot));
 }
 
-void TroopField::place(int slot, const Box& box) {
-  size_t node = leaves_ + static_cast<size_t>(slot);
-  boxes_[node] = box;
-  for (node /= 2; node >= 1; node /= 2) {
-    const Box &low = boxes_[2 * node], &high = boxes_[2 * node + 1];
-    boxes_[node] = low.isEmpty ? high : high.isEmpty ? low : Box{low.area.joined(high.area), false};
+TroopField::Box TroopField::boxOf(size_t level, size_t node) const {
+  Box box;
+  const auto take = [&](Vec2 min, Vec2 max) {
+    box = box.isEmpty ? Box{min, max, false}
+                      : Box{{std::min(box.min.x, min.x), std::min(box.min.y, min.y)},
+                            {std::max(box.max.x, max.x), std::max(box.max.y, max.y)},
+                            false};
+  };
+  if (level == 0) {
+    const Run& run = runs_[node];
+    for (std::uint32_t lanes = run.standing; lanes != 0; lanes &= lanes - 1) {
+      const Vec2 at = run.placeOf(static_cast<size_t>(std::countr_zero(lanes)));
+      take(at, at);
+    }
+    return box;
+  }
+  const std::vector<Box>& below = levels_[level - 1];
+  for (size_t child = node * fanOut; child < std::min(node * fanOut + fanOut, below.size()); ++child) {
+    if (!below[child].isEmpty) take(below[child].min, below[child].max);
+  }
+  return box;
+}
+
+void TroopField::refit(size_t slot) {
+  size_t node = slot;
+  for (size_t level = 0; level < levels_.size(); ++level) {
+    node /= fanOut;
+    levels_[level][node] = boxOf(level, node);
   }
 }
 

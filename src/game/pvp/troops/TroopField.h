@@ -1,5 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "base/Vector.h"
@@ -7,50 +13,108 @@
 
 namespace brixo::ZAV::PVP {
 
-/// Where the fighting troops of one side stand: a tree of boxes over the order of their list, each box around the
-/// troops of its half of its parent's. A search walks it in list order, which is the order that settles ties between
-/// troops, and passes over every box that cannot hold what it looks for. The list is laid out tile by tile, so
-/// neighbours in it stand near each other and the boxes stay small. Each troop reports its steps and its death;
-/// during a fight nothing else moves it.
+/// Where the fighting troops of one side stand: runs of a few neighbours in their list, boxes around the runs, boxes
+/// around runs of those, and so on up to one around them all. A search walks them in list order, which is the order
+/// that settles ties between troops, and passes over every box and troop that cannot be what it looks for. The list
+/// is laid out tile by tile, so neighbours in it stand near each other and the boxes stay small. Each troop reports
+/// its steps and its death; during a fight nothing else moves it.
 class TroopField {
 public:
+  /// What a search looks for: troops no further than a reach, inside a wedge, or both. The searcher may narrow it
+  /// as it goes; a box or a troop is passed over only when it lies outside by more than rounding could explain.
+  struct Region {
+    Vec2 here;
+    /// The square of the reach, slack included.
+    float reachSquared = std::numeric_limits<float>::infinity();
+    /// The wedge lies between two rays from `here`, whose normals point into it; one of more than a right angle is
+    /// not tested.
+    bool hasWedge = false;
+    Vec2 leftInwards, rightInwards;
+  };
+
   /// Takes in the active troops of the list where they stand now. The list must outlive the field or its next `fill`.
   void fill(const TroopList& troops);
   void clear();
   bool indexes(const TroopList& troops) const { return troops_ == &troops; }
   const Ref<PVPTroop>& troopAt(int slot) const { return (*troops_)[static_cast<size_t>(slot)]; }
+  bool stands(int slot) const {
+    return slot >= 0 && static_cast<size_t>(slot) < slots_ && (runs_[runOf(slot)].standing >> laneOf(slot) & 1);
+  }
+  Vec2 placeOf(int slot) const { return runs_[runOf(slot)].placeOf(laneOf(slot)); }
 
   void moved(int slot, Vec2 at);
   void left(int slot);
 
-  /// Calls `meet(at, slot)` in list order for every troop in the field that is not in a box that `mayHold(box)`
-  /// refuses. `mayHold` is asked again before each box, so that a search can narrow as it goes.
-  template <class MayHold, class Meet>
-  void search(MayHold&& mayHold, Meet&& meet) const {
-    if (!boxes_.empty()) searchBelow(1, mayHold, meet);
+  /// Calls `meet(at, slot)` in list order for the troops of the field that may lie in `region`, which is read
+  /// again before each box.
+  template <class Meet>
+  void search(const Region& region, Meet&& meet) const {
+    if (!levels_.empty()) searchBelow(levels_.size() - 1, 0, region, meet);
   }
 
 private:
+  /// Each box is around this many of the level below; a run holds as many troops.
+  static constexpr size_t fanOut = 8;
+
+  struct Run {
+    std::array<float, fanOut> x{}, y{};
+    /// A bit for each troop of the run that is in the field.
+    std::uint32_t standing = 0;
+
+    Vec2 placeOf(size_t lane) const { return {x[lane], y[lane]}; }
+    /// The bits of the troops that may lie in the region.
+    std::uint32_t mayHold(const Region& region) const;
+  };
+
   struct Box {
-    Rect area;
+    Vec2 min, max;
     bool isEmpty = true;
   };
 
-  template <class MayHold, class Meet>
-  void searchBelow(size_t node, MayHold& mayHold, Meet& meet) const {
-    const Box& box = boxes_[node];
-    if (box.isEmpty || !mayHold(box.area)) return;
-    if (node >= leaves_) return meet(box.area.min(), static_cast<int>(node - leaves_));
-    searchBelow(2 * node, mayHold, meet);
-    searchBelow(2 * node + 1, mayHold, meet);
+  static size_t runOf(int slot) { return static_cast<size_t>(slot) / fanOut; }
+  static size_t laneOf(int slot) { return static_cast<size_t>(slot) % fanOut; }
+
+  /// The largest value of `normal`·(p - from) over the points p of the box from `min` to `max`.
+  static float reachOver(Vec2 min, Vec2 max, Vec2 normal, Vec2 from) {
+    return normal.x * ((normal.x > 0 ? max.x : min.x) - from.x) + normal.y * ((normal.y > 0 ? max.y : min.y) - from.y);
   }
 
-  void place(int slot, const Box& box);
+  static bool mayHold(const Box& box, const Region& region) {
+    const Vec2 here = region.here;
+    const Vec2 nearest{std::clamp(here.x, box.min.x, box.max.x), std::clamp(here.y, box.min.y, box.max.y)};
+    if ((nearest - here).squaredLength() > region.reachSquared) return false;
+    if (!region.hasWedge) return true;
+    // Near 0 degrees a float's cosine tells angles apart by no more than a few ten-thousandths of a radian.
+    const float slack = 0.05f + 0.002f * (std::max(std::abs(box.min.x - here.x), std::abs(box.max.x - here.x)) +
+                                          std::max(std::abs(box.min.y - here.y), std::abs(box.max.y - here.y)));
+    return reachOver(box.min, box.max, region.leftInwards, here) >= -slack &&
+           reachOver(box.min, box.max, region.rightInwards, here) >= -slack;
+  }
+
+  template <class Meet>
+  void searchBelow(size_t level, size_t node, const Region& region, Meet& meet) const {
+    const Box& box = levels_[level][node];
+    if (box.isEmpty || !mayHold(box, region)) return;
+    if (level == 0) {
+      const Run& run = runs_[node];
+      for (std::uint32_t lanes = run.mayHold(region); lanes != 0; lanes &= lanes - 1) {
+        const auto lane = static_cast<size_t>(std::countr_zero(lanes));
+        meet(run.placeOf(lane), static_cast<int>(node * fanOut + lane));
+      }
+      return;
+    }
+    const size_t first = node * fanOut, end = std::min(first + fanOut, levels_[level - 1].size());
+    for (size_t child = first; child < end; ++child) searchBelow(level - 1, child, region, meet);
+  }
+
+  Box boxOf(size_t level, size_t node) const;
+  void refit(size_t slot);
 
   const TroopList* troops_ = nullptr;
-  /// A complete binary tree from index 1; the leaves, one for each slot of the list, start at `leaves_`.
-  std::vector<Box> boxes_;
-  size_t leaves_ = 0;
+  size_t slots_ = 0;
+  std::vector<Run> runs_;
+  /// From the boxes around the runs up to the one around all.
+  std::vector<std::vector<Box>> levels_;
 };
 
 } // namespace brixo::ZAV::PVP
