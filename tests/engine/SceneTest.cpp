@@ -1,3 +1,4 @@
+#include <cstring>
 #include <thread>
 
 #include "engine/content/Register.h"
@@ -110,6 +111,42 @@ TEST_F(Scenes, ReparentingKeepsTheWorldPlacement) {
 
   child.turnTowards(child.position() + Vec3{3, 4, 12});
   EXPECT_NEAR(distance(child.placement().zAxis.normalized(), Vec3{3, 4, 12} / 13), 0, 1e-5);
+}
+
+/// The whole placement of a node, worked out from nothing.
+Placement placementAfresh(const Node& node) {
+  const Ref<Node> parent = node.parent();
+  return (parent ? placementAfresh(*parent) : scene().top().placement()) *
+         Placement::of(node.localPosition(), node.localRotation(), node.localScale());
+}
+
+bool sameBits(const Placement& a, const Placement& b) { return std::memcmp(&a, &b, sizeof(Placement)) == 0; }
+
+TEST_F(Scenes, APlacementKeptInPartIsToTheBitTheOneWorkedOutAfresh) {
+  Node& outer = build(R"({"position":[3,1],"scale":2,"rotation":30,"children":[
+    {"position":[1,2],"rotation":15,"children":[{"position":[0.1,1]}]}]})");
+  Node& middle = outer.child(0);
+  Node& inner = middle.child(0);
+  const auto expectAfresh = [&](std::string_view after) {
+    for (const Node* node : {&outer, &middle, &inner}) {
+      EXPECT_TRUE(sameBits(node->placement(), placementAfresh(*node))) << after << ": " << node->path();
+    }
+    const Vec3 point{5, 5, 1};
+    EXPECT_EQ(middle.toLocal(point), placementAfresh(middle).unapply(point)) << after;
+  };
+  inner.moveBy({0.3f, -0.7f});
+  expectAfresh("a move");
+  outer.setLocalRotation({0, 0, 75});
+  expectAfresh("a turn above a move");
+  middle.setLocalPosition({-2, 0.5f});
+  outer.setLocalScale(3);
+  expectAfresh("a scale above a move");
+  inner.moveBy({1, 1});
+  inner.setLocalAngle(40);
+  expectAfresh("a move and a turn of its own");
+  middle.setLocalRotation({10, 0, 20});
+  inner.setPosition({5, 5, 1});
+  expectAfresh("a move to a point after the axes above turned");
 }
 
 TEST_F(Scenes, ACopyIsDeepAndItsInnerRefsPointInsideIt) {

@@ -24,7 +24,7 @@ void Node::setPosition(Vec3 position) { setLocalPosition(parent_ ? parent_->toLo
 
 void Node::setLocalPosition(Vec3 position) {
   position_ = position;
-  placementChanged();
+  placementChanged(Stale::Origin);
 }
 
 void Node::setLocalScale(Vec3 scale) {
@@ -49,17 +49,31 @@ void Node::turnTowards(Vec3 point) {
   setRotation({-Vec2{std::hypot(way.x, way.z), way.y}.angle(), Vec2{way.z, way.x}.angle(), 0});
 }
 
+Vec3 Node::toLocal(Vec3 world) const {
+  const Placement& own = placement();
+  if (reverseIsStale_) {
+    reverse_ = own.reverse();
+    reverseIsStale_ = false;
+  }
+  return own.unapply(world, reverse_);
+}
+
 const Placement& Node::refreshPlacement() const {
-  placement_ = Placement::of(position_, rotation_, scale_);
-  if (parent_) placement_ = parent_->placement() * placement_;
-  placementIsStale_ = false;
+  if (stale_ == Stale::Origin) {
+    placement_.origin = parent_ ? parent_->placement().apply(position_) : position_;
+  } else {
+    placement_ = Placement::of(position_, rotation_, scale_);
+    if (parent_) placement_ = parent_->placement() * placement_;
+    reverseIsStale_ = true;
+  }
+  stale_ = Stale::Nothing;
   return placement_;
 }
 
-void Node::placementChanged() {
-  if (placementIsStale_) return; // then so is everything below
-  placementIsStale_ = true;
-  for (Node* below : children_) below->placementChanged();
+void Node::placementChanged(Stale change) {
+  if (stale_ >= change) return; // then so is everything below
+  stale_ = change;
+  for (Node* below : children_) below->placementChanged(change);
 }
 
 void Node::setShown(bool shown) {

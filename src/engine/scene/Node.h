@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -51,9 +52,9 @@ public:
   /// Turns the z axis towards a point of the world.
   void turnTowards(Vec3 point);
   /// From its own space to the world.
-  const Placement& placement() const { return placementIsStale_ ? refreshPlacement() : placement_; }
+  const Placement& placement() const { return stale_ == Stale::Nothing ? placement_ : refreshPlacement(); }
   Vec3 toWorld(Vec3 local) const { return placement().apply(local); }
-  Vec3 toLocal(Vec3 world) const { return placement().unapply(world); }
+  Vec3 toLocal(Vec3 world) const;
 
   // Showing. The hooks of its components and its children's run before these return.
   void show() { setShown(true); }
@@ -156,9 +157,12 @@ public:
 private:
   friend class Scene;
 
+  /// How much of the placement is out of date. A move leaves the axes as they are, in it and below it.
+  enum class Stale : uint8_t { Nothing, Origin, All };
+
   Node(Scene& scene, std::string nodeName);
   const Placement& refreshPlacement() const;
-  void placementChanged();
+  void placementChanged(Stale change = Stale::All);
   void link(Node* parent);
   void refreshShown();
   void spreadShown(std::vector<Ref<Component>>& affected);
@@ -171,7 +175,10 @@ private:
   std::vector<std::unique_ptr<Component>> components_;
   Vec3 position_, rotation_, scale_{1, 1, 1};
   mutable Placement placement_;
-  mutable bool placementIsStale_ = true;
+  mutable Stale stale_ = Stale::All;
+  /// Kept for the children, which all take their points back through it.
+  mutable bool reverseIsStale_ = true;
+  mutable Placement::Reverse reverse_;
   bool shown_ = true, shownInScene_ = false, doomed_ = false, ending_ = false, kept_ = false;
 };
 

@@ -23,11 +23,16 @@ Placement Placement::of(Vec3 position, Vec3 rotation, Vec3 scale) {
   return placement;
 }
 
-Vec3 Placement::unapply(Vec3 point) const {
+Placement::Reverse Placement::reverse() const {
+  const Vec3 acrossYZ = yAxis.cross(zAxis);
+  return {acrossYZ, zAxis.cross(xAxis), xAxis.cross(yAxis), xAxis.dot(acrossYZ)};
+}
+
+Vec3 Placement::unapply(Vec3 point, const Reverse& reverse) const {
   const Vec3 offset = point - origin;
-  const float volume = xAxis.dot(yAxis.cross(zAxis));
-  if (volume == 0) return {along(xAxis, offset), along(yAxis, offset), along(zAxis, offset)};
-  return Vec3{offset.dot(yAxis.cross(zAxis)), offset.dot(zAxis.cross(xAxis)), offset.dot(xAxis.cross(yAxis))} / volume;
+  if (reverse.volume == 0) return {along(xAxis, offset), along(yAxis, offset), along(zAxis, offset)};
+  return Vec3{offset.dot(reverse.acrossYZ), offset.dot(reverse.acrossZX), offset.dot(reverse.acrossXY)} /
+         reverse.volume;
 }
 
 } // namespace brixo
