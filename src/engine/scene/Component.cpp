@@ -41,14 +41,6 @@ void Component::settleRunning() {
   call(runs ? &Component::onEnable : &Component::onDisable);
 }
 
-void Component::call(void (Component::*hook)()) {
-  try {
-    (this->*hook)();
-  } catch (const std::exception& error) {
-    report(error);
-  }
-}
-
 void Component::report(const std::exception& error) const {
   logError("{} on {}: {}", typeName(typeid(*this)), node_->path(), error.what());
 }

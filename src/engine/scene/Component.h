@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,7 +67,13 @@ private:
   /// Makes the creation, enable and disable calls that the components are owed.
   static void settle(const std::vector<Ref<Component>>& components);
   void settleRunning();
-  void call(void (Component::*hook)());
+  void call(void (Component::*hook)()) {
+    try {
+      (this->*hook)();
+    } catch (const std::exception& error) {
+      report(error);
+    }
+  }
   void report(const std::exception& error) const;
 
   Node* node_ = nullptr;

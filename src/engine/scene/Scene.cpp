@@ -84,18 +84,24 @@ void Scene::startNewcomers() {
 
 void Scene::update() {
   startNewcomers();
-  for (const auto& component : updating_) {
-    if (component && component->running_) component->call(&Component::onUpdate);
-  }
-  std::erase_if(updating_, [](const auto& component) { return !component || !component->wantsUpdate_; });
+  callEach(updating_, &Component::onUpdate, &Component::wantsUpdate_);
 }
 
 void Scene::lateUpdate() {
   startNewcomers();
-  for (const auto& component : lateUpdating_) {
-    if (component && component->running_) component->call(&Component::onLateUpdate);
+  callEach(lateUpdating_, &Component::onLateUpdate, &Component::wantsLateUpdate_);
+}
+
+void Scene::callEach(std::vector<Ref<Component>>& components, void (Component::*hook)(), bool Component::*wants) {
+  // One walk calls them and closes up behind those that are gone or want no more calls.
+  auto kept = components.begin();
+  for (const Ref<Component>& next : components) {
+    Component* component = next.get();
+    if (!component) continue;
+    if (component->running_) component->call(hook);
+    if (next && component->*wants) *kept++ = next;
   }
-  std::erase_if(lateUpdating_, [](const auto& component) { return !component || !component->wantsLateUpdate_; });
+  components.erase(kept, components.end());
 }
 
 void Scene::removeDestroyed() {

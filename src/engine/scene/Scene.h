@@ -61,6 +61,7 @@ private:
 
   Node& makeNode(std::string name);
   void startNewcomers();
+  void callEach(std::vector<Ref<Component>>& components, void (Component::*hook)(), bool Component::*wants);
   void end(Node& node);
   void bury(Node& node);
   void broadcast(const Node& from, Among among, const std::function<void(Component&)>& hook);
