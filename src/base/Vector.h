@@ -21,7 +21,10 @@ struct Vec2 {
   constexpr float squaredLength() const { return dot(*this); }
   float length() const { return std::sqrt(squaredLength()); }
   /// Zero for a vector too short to have a direction.
-  Vec2 normalized() const { return length() > 1e-5f ? *this / length() : Vec2{}; }
+  Vec2 normalized() const {
+    const float size = length();
+    return size > 1e-5f ? *this / size : Vec2{};
+  }
   /// Degrees counter-clockwise from the x axis.
   float angle() const { return toDegrees(std::atan2(y, x)); }
   Vec2 rotated(float degrees) const {
@@ -58,7 +61,10 @@ struct Vec3 {
   constexpr float squaredLength() const { return dot(*this); }
   float length() const { return std::sqrt(squaredLength()); }
   /// Zero for a vector too short to have a direction.
-  Vec3 normalized() const { return length() > 1e-5f ? *this / length() : Vec3{}; }
+  Vec3 normalized() const {
+    const float size = length();
+    return size > 1e-5f ? *this / size : Vec3{};
+  }
 
   constexpr bool operator==(const Vec3&) const = default;
   constexpr Vec3 operator-() const { return {-x, -y, -z}; }

@@ -17,7 +17,8 @@ public:
 
 private:
   void Move() override;
-  Vec2 toTarget() const;
+  /// From the orb, in the plane.
+  Vec2 toward(Vec3 point) const;
 
   float speed = 12, timer = 0;
   bool isHoming = false;
