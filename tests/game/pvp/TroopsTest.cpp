@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 
 #include "engine/content/Content.h"
@@ -40,8 +41,16 @@ protected:
     return lost;
   }
 
+  /// Puts the enemies in a field of their own; a troop that takes its place in `ours` looks for them through it.
+  void lineUp(const TroopList& enemies) {
+    theirs.fill(enemies);
+    for (int slot = 0; slot < std::ssize(enemies); ++slot)
+      enemies[static_cast<size_t>(slot)]->takePlace(theirs, slot, ours);
+  }
+
   Node& field = build("{}");
   TroopList dummies, nobody;
+  TroopField theirs, ours;
 };
 
 TEST_F(PvpTroops, APickIsReplacedOnlyByOneThatIsBetterInDistanceAndAngle) {
@@ -61,27 +70,41 @@ TEST_F(PvpTroops, APickIsReplacedOnlyByOneThatIsBetterInDistanceAndAngle) {
 
 TEST_F(PvpTroops, TheFieldChoosesAsTheWholeListDoes) {
   std::mt19937 random(7);
-  std::uniform_real_distribution<float> spread(-12, 12);
+  std::uniform_real_distribution<float> spread(-12, 12), jitter(-1, 1);
   TroopList enemies;
-  for (int i = 0; i < 90; ++i) {
-    // Some share whole units, where distances and angles tie exactly; some stand in one place.
-    Vec2 at{spread(random), spread(random)};
-    if (i % 3 == 0) at = {std::round(at.x / 2) * 2, std::round(at.y / 2) * 2};
-    if (i % 10 == 0) at = {};
-    enemies.emplace_back(spawn(titan, at, 2, nobody));
+  Vec2 place;
+  for (int i = 0; i < 150; ++i) {
+    // Eight to a row, as a grid lays them out tile by tile, so that each run of the field is a row, the boxes stay
+    // small and many are passed over. Some share whole units, where distances and angles tie exactly; some stand
+    // where the one before them stands.
+    if (i % 10 != 1) {
+      place = {static_cast<float>(i % 8) * 3 - 12 + jitter(random),
+               static_cast<float>(i / 8) * 1.3f - 12 + jitter(random)};
+      if (i % 3 == 0) place = {std::round(place.x / 2) * 2, std::round(place.y / 2) * 2};
+    }
+    enemies.emplace_back(spawn(titan, place, 2, nobody));
   }
-  TroopField theirs, ours;
-  theirs.fill(enemies);
-  for (int slot = 0; slot < std::ssize(enemies); ++slot)
-    enemies[static_cast<size_t>(slot)]->takePlace(theirs, slot, ours);
+  lineUp(enemies);
   runFrames();
   for (size_t i = 0; i < enemies.size(); i += 7) enemies[i]->TakeDamage({1'000'000, 1});
   for (size_t i = 1; i < enemies.size(); i += 4) enemies[i]->MoveToDirection(Vec3(Vec2::atAngle(spread(random) * 30)));
+  // Far enough to leave its own box, and at times the one above it.
+  const auto displace = [&](const Ref<PVPTroop>& enemy) {
+    if (!isFighting(enemy)) return;
+    enemy->node().setPosition(enemy->node().position() + Vec3{spread(random), spread(random)} / 4);
+    theirs.moved(static_cast<int>(std::ranges::find(enemies, enemy) - enemies.begin()), enemy->position().xy());
+  };
 
   PVPTroop& indexed = spawn(1, {}, 1, enemies);
   indexed.takePlace(ours, 0, theirs);
   PVPTroop& listed = spawn(1, {}, 1, enemies);
   const PVPPatinCombatState withField(indexed), withList(listed);
+  const auto compare = [&] {
+    EXPECT_EQ(withField.HasTargetInRange(enemies), withList.HasTargetInRange(enemies));
+    EXPECT_EQ(withField.GetClosestTarget(enemies), withList.GetClosestTarget(enemies));
+    EXPECT_EQ(withField.GetForwardTarget(enemies), withList.GetForwardTarget(enemies));
+    EXPECT_EQ(withField.GetFurthestTarget(enemies), withList.GetFurthestTarget(enemies));
+  };
   for (int look = 0; look < 400; ++look) {
     Vec2 at{spread(random), spread(random)};
     if (look % 4 == 0) at = enemies[static_cast<size_t>(look) % enemies.size()]->position().xy();
@@ -89,28 +112,66 @@ TEST_F(PvpTroops, TheFieldChoosesAsTheWholeListDoes) {
     for (PVPTroop* troop : {&indexed, &listed}) troop->node().setPosition(at), troop->turnTo(facing);
     const float range = spread(random) + 12;
     indexed.stats.attackRange = listed.stats.attackRange = range;
-    SCOPED_TRACE(fmt::format("looking from {},{} with range {}", at.x, at.y, range));
-    EXPECT_EQ(withField.HasTargetInRange(enemies), withList.HasTargetInRange(enemies));
-    EXPECT_EQ(withField.GetClosestTarget(enemies), withList.GetClosestTarget(enemies));
-    EXPECT_EQ(withField.GetForwardTarget(enemies), withList.GetForwardTarget(enemies));
-    EXPECT_EQ(withField.GetFurthestTarget(enemies), withList.GetFurthestTarget(enemies));
+    SCOPED_TRACE(fmt::format("look {} from {},{} with range {}", look, at.x, at.y, range));
+    compare();
+    // What was found last time may die or walk off before the next look from the same place.
+    if (const Ref<PVPTroop> forward = withField.GetForwardTarget(enemies); forward && look % 5 < 2) {
+      if (look % 5 == 0)
+        forward->TakeDamage({1'000'000, 1});
+      else
+        displace(forward);
+      compare();
+    }
+    displace(enemies[static_cast<size_t>(look) * 37 % enemies.size()]);
+  }
+}
+
+TEST_F(PvpTroops, WhatWasFoundLastTimeCountsNoMoreOnceItDiesOrWalksOff) {
+  const Vec2 ahead = PVPCombatState::worldDirection;
+  for (const bool dies : {true, false}) {
+    SCOPED_TRACE(dies ? "dies" : "walks off");
+    TroopList enemies{dummy(ahead * 2), dummy(ahead.rotated(30) * 9)};
+    lineUp(enemies);
+    PVPTroop& troop = spawn(1, {}, 1, enemies);
+    troop.takePlace(ours, 0, theirs);
+    troop.stats.attackRange = 3;
+    const PVPPatinCombatState eyes(troop);
+    ASSERT_TRUE(eyes.HasTargetInRange(enemies));
+    ASSERT_EQ(eyes.GetForwardTarget(enemies), enemies[0]);
+    if (dies) {
+      enemies[0]->TakeDamage({1'000'000, 1});
+    } else {
+      enemies[0]->node().setPosition(ahead * -5);
+      theirs.moved(0, enemies[0]->position().xy());
+    }
+    EXPECT_FALSE(eyes.HasTargetInRange(enemies));
+    EXPECT_EQ(eyes.GetForwardTarget(enemies), enemies[1]);
   }
 }
 
 TEST_F(PvpTroops, TheForwardPickKeepsTheEarlierOfEqualAnglesWhateverWasFoundBefore) {
-  // All stand one unit above their feet, so the offsets between them are exact.
-  TroopList enemies{dummy({-3, 2}), dummy({1, 0.5f})};
-  TroopField theirs, ours;
-  theirs.fill(enemies);
-  for (int slot = 0; slot < 2; ++slot) enemies[static_cast<size_t>(slot)]->takePlace(theirs, slot, ours);
-  PVPTroop& troop = spawn(1, {}, 1, enemies);
-  troop.takePlace(ours, 0, theirs);
-  const PVPPatinCombatState eyes(troop);
-  ASSERT_EQ(eyes.GetForwardTarget(enemies), enemies[1]);
-  // Twice as far along the same ray, the first troop's angle is the second's to the last bit.
-  enemies[0]->node().setPosition(Vec2{2, 1});
-  theirs.moved(0, enemies[0]->position().xy());
-  EXPECT_EQ(eyes.GetForwardTarget(enemies), enemies[0]);
+  // Each pair lies on one ray from the troop. Twice as far out, the earlier troop's cosine and angle are the later
+  // one's to the bit; two thirds of the way out, its cosine comes out a little lower but its angle the same. All
+  // stand one unit above their feet, so the offsets between them are exact.
+  struct Tie {
+    Vec2 earlier, later;
+  };
+  for (const auto& [earlier, later] : {Tie{{2, 1}, {1, 0.5f}}, Tie{{5, -4}, {7.5f, -6}}}) {
+    SCOPED_TRACE(fmt::format("{},{} before {},{}", earlier.x, earlier.y, later.x, later.y));
+    // The earlier troop starts out behind; the rest of its run dies, so that it stands alone in its box.
+    TroopList enemies;
+    for (int i = 0; i < 8; ++i) enemies.push_back(dummy({-3, 2}));
+    enemies.push_back(dummy(later));
+    lineUp(enemies);
+    PVPTroop& troop = spawn(1, {}, 1, enemies);
+    troop.takePlace(ours, 0, theirs);
+    for (int i = 1; i < 8; ++i) enemies[static_cast<size_t>(i)]->TakeDamage({1'000'000, 1});
+    const PVPPatinCombatState eyes(troop);
+    ASSERT_EQ(eyes.GetForwardTarget(enemies), enemies[8]);
+    enemies[0]->node().setPosition(earlier);
+    theirs.moved(0, enemies[0]->position().xy());
+    EXPECT_EQ(eyes.GetForwardTarget(enemies), enemies[0]);
+  }
 }
 
 TEST_F(PvpTroops, LightningStrikesTheFirstThreeAndTheMedusaSharesHerDamage) {
