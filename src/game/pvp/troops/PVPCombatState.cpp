@@ -146,8 +146,8 @@ Ref<PVPTroop> PVPCombatState::scan(const TroopList& enemies, Vec2 ahead, Prefer 
     }
     return choice.pick() < 0 ? nullptr : enemies[static_cast<size_t>(choice.pick())];
   }
-  // Walked in list order, the field passes over every box that holds no troop that could replace the pick so far.
   if (hint && field->stands(*hint)) choice.offer(field->placeOf(*hint), *hint);
+  // Walked in list order, the field passes over every box that holds no troop that could replace the pick so far.
   field->search(choice.region(), [&](Vec2 at, int slot) { choice.offer(at, slot); });
   if (hint) *hint = choice.pick();
   return choice.pick() < 0 ? nullptr : field->troopAt(choice.pick());

@@ -16,8 +16,7 @@ std::uint32_t TroopField::Run::mayHold(const Region& region) const {
   if (region.hasWedge) {
     const Vec2 left = region.leftInwards, right = region.rightInwards;
     for (size_t lane = 0; lane < fanOut; ++lane) {
-      // As for a box: near 0 degrees a float's cosine cannot tell angles apart more finely.
-      const float slack = -(0.05f + 0.002f * (std::abs(dx[lane]) + std::abs(dy[lane])));
+      const float slack = -wedgeSlack(std::abs(dx[lane]), std::abs(dy[lane]));
       keep[lane] &=
           (left.x * dx[lane] + left.y * dy[lane] >= slack) & (right.x * dx[lane] + right.y * dy[lane] >= slack);
     }

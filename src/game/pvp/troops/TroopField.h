@@ -74,6 +74,10 @@ private:
   static size_t runOf(int slot) { return static_cast<size_t>(slot) / fanOut; }
   static size_t laneOf(int slot) { return static_cast<size_t>(slot) % fanOut; }
 
+  /// How far outside a wedge a point that lies `farX` and `farY` from its apex may seem to be, though its angle is no
+  /// larger: near 0 degrees a float's cosine tells angles apart by no more than a few ten-thousandths of a radian.
+  static float wedgeSlack(float farX, float farY) { return 0.05f + 0.002f * (farX + farY); }
+
   /// The largest value of `normal`·(p - from) over the points p of the box from `min` to `max`.
   static float reachOver(Vec2 min, Vec2 max, Vec2 normal, Vec2 from) {
     return normal.x * ((normal.x > 0 ? max.x : min.x) - from.x) + normal.y * ((normal.y > 0 ? max.y : min.y) - from.y);
@@ -84,9 +88,8 @@ private:
     const Vec2 nearest{std::clamp(here.x, box.min.x, box.max.x), std::clamp(here.y, box.min.y, box.max.y)};
     if ((nearest - here).squaredLength() > region.reachSquared) return false;
     if (!region.hasWedge) return true;
-    // Near 0 degrees a float's cosine tells angles apart by no more than a few ten-thousandths of a radian.
-    const float slack = 0.05f + 0.002f * (std::max(std::abs(box.min.x - here.x), std::abs(box.max.x - here.x)) +
-                                          std::max(std::abs(box.min.y - here.y), std::abs(box.max.y - here.y)));
+    const float slack = wedgeSlack(std::max(std::abs(box.min.x - here.x), std::abs(box.max.x - here.x)),
+                                   std::max(std::abs(box.min.y - here.y), std::abs(box.max.y - here.y)));
     return reachOver(box.min, box.max, region.leftInwards, here) >= -slack &&
            reachOver(box.min, box.max, region.rightInwards, here) >= -slack;
   }
