@@ -170,6 +170,7 @@ private:
   [[noreturn]] void throwMissing(const std::type_info& type) const;
 
   Scene& scene_;
+  size_t ownedAt_ = 0;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -18,8 +18,9 @@ Scene::~Scene() { clear(); }
 
 Node& Scene::makeNode(std::string name) {
   ++revision_;
-  std::unique_ptr<Node> node(new Node(*this, std::move(name)));
-  return *(nodes_[node.get()] = std::move(node));
+  Node& node = *nodes_.emplace_back(new Node(*this, std::move(name)));
+  node.ownedAt_ = nodes_.size() - 1;
+  return node;
 }
 
 Node& Scene::createNode(std::string name, Ref<Node> parent) {
@@ -131,8 +132,18 @@ void Scene::bury(Node& node) {
   node.ending_ = node.doomed_ = true;
   node.releaseSlot();
   for (const auto& component : node.components_) component->releaseSlot();
-  buried_.push_back(std::move(nodes_.extract(&node).mapped()));
+  disown(node);
   for (Node* below : node.children_) bury(*below);
+}
+
+void Scene::disown(Node& node) {
+  std::unique_ptr<Node>& slot = nodes_[node.ownedAt_];
+  buried_.push_back(std::move(slot));
+  if (&slot != &nodes_.back()) {
+    slot = std::move(nodes_.back());
+    slot->ownedAt_ = node.ownedAt_;
+  }
+  nodes_.pop_back();
 }
 
 void Scene::broadcast(const Node& from, Among among, const std::function<void(Component&)>& hook) {

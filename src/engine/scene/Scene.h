@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/Service.h"
@@ -64,10 +63,12 @@ private:
   void callEach(std::vector<Ref<Component>>& components, void (Component::*hook)(), bool Component::*wants);
   void end(Node& node);
   void bury(Node& node);
+  void disown(Node& node);
   void broadcast(const Node& from, Among among, const std::function<void(Component&)>& hook);
 
   Provided<Scene> provided_{*this};
-  std::unordered_map<Node*, std::unique_ptr<Node>> nodes_;
+  /// In no order: a node knows its own place here.
+  std::vector<std::unique_ptr<Node>> nodes_;
   std::vector<std::unique_ptr<Node>> buried_;
   Node* top_;
   Node* backstage_;
