@@ -53,7 +53,6 @@ void visitRefs(T& value, RefVisitor& visitor) {
 template <class T>
 inline constexpr FieldType fieldType{
     .read = [](const ContentReader& reader, void* value) { reader.read(*static_cast<T*>(value)); },
-    .assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
     .visitRefs = [](void* value, RefVisitor& visitor) { visitRefs(*static_cast<T*>(value), visitor); },
 };
 
@@ -71,6 +70,10 @@ bool registerComponent(std::string_view name) {
     type.make = [] { return std::unique_ptr<Component>(new T()); };
   }
   type.describes = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+  type.copyFields = [](Component& to, const Component& from) {
+    T::fields().forEach(
+        [&](const auto& field) { field.of(static_cast<T&>(to)) = field.of(static_cast<const T&>(from)); });
+  };
   T::fields().forEach([&](const auto& field) { type.members.push_back(describeMember<T>(field)); });
   return ComponentType::add(std::move(type));
 }

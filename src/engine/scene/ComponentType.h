@@ -27,7 +27,6 @@ protected:
 /// What can be done with a field of some type, without knowing the type.
 struct FieldType {
   void (*read)(const ContentReader& reader, void* value);
-  void (*assign)(void* to, const void* from);
   void (*visitRefs)(void* value, RefVisitor& visitor);
 };
 
@@ -45,6 +44,8 @@ struct ComponentType {
   std::unique_ptr<Component> (*make)();
   /// Also true for the classes derived from it.
   bool (*describes)(const Component&);
+  /// Assigns the members, in order, from one of its kind to another.
+  void (*copyFields)(Component& to, const Component& from);
   std::vector<Member> members;
 
   static bool add(ComponentType type);

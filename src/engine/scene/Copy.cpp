@@ -1,7 +1,10 @@
 #include "engine/scene/Copy.h"
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/TypeName.h"
 #include "engine/scene/ComponentType.h"
@@ -14,19 +17,22 @@ class Copier final : public RefVisitor {
 public:
   Node& copy(const Node& original) {
     Node& twin = copyTree(original, scene().backstage());
+    std::ranges::sort(twins_, {}, &Twin::first);
     for (const auto& [type, component] : components_) type->visitRefs(*component, *this);
     return twin;
   }
 
 private:
+  using Twin = std::pair<const Object*, Object*>;
+
   Object* visit(Object* target) override {
-    const auto twin = twins_.find(target);
-    return twin == twins_.end() ? target : twin->second;
+    const auto twin = std::ranges::lower_bound(twins_, target, std::less{}, &Twin::first);
+    return twin != twins_.end() && twin->first == target ? twin->second : target;
   }
 
   Node& copyTree(const Node& original, Node& parent) {
     Node& twin = parent.addChild(original.name);
-    twins_[&original] = &twin;
+    twins_.emplace_back(&original, &twin);
     twin.layer = original.layer;
     twin.setShown(original.isShown());
     twin.setLocalPosition(original.localPosition());
@@ -42,12 +48,13 @@ private:
     if (!type || !type->make) throw std::logic_error("cannot copy the unregistered " + typeName(typeid(original)));
     Component& twin = onto.attach(type->make());
     twin.setEnabled(original.isEnabled());
-    for (const auto& member : type->members) member.type->assign(member.in(twin), member.in(original));
-    twins_[&original] = &twin;
+    type->copyFields(twin, original);
+    twins_.emplace_back(&original, &twin);
     components_.emplace_back(type, &twin);
   }
 
-  std::unordered_map<const Object*, Object*> twins_;
+  /// Each original beside its copy, in the originals' order once the tree is copied.
+  std::vector<Twin> twins_;
   std::vector<std::pair<const ComponentType*, Component*>> components_;
 };
 
