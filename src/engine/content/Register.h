@@ -50,10 +50,37 @@ void visitRefs(T& value, RefVisitor& visitor) {
   }
 }
 
+/// Whether `visitRefs` can find anything in a value of the type.
+template <class T>
+constexpr bool holdsRefs() {
+  if constexpr (requires { typename T::Target; }) {
+    return true;
+  } else if constexpr (HasFields<T>) {
+    bool any = false;
+    T::fields().forEach([&](const auto& field) {
+      any = any || holdsRefs<std::remove_cvref_t<decltype(field.of(std::declval<T&>()))>>();
+    });
+    return any;
+  } else if constexpr (requires(T value) { value.has_value(); }) {
+    return holdsRefs<typename T::value_type>();
+  } else if constexpr (requires(T value) { value.begin()->second; }) {
+    return holdsRefs<typename T::mapped_type>();
+  } else if constexpr (requires { requires !std::is_arithmetic_v<typename T::value_type>; }) {
+    return holdsRefs<typename T::value_type>();
+  } else {
+    return false;
+  }
+}
+
+template <class T>
+void visitRefsIn(void* value, RefVisitor& visitor) {
+  visitRefs(*static_cast<T*>(value), visitor);
+}
+
 template <class T>
 inline constexpr FieldType fieldType{
     .read = [](const ContentReader& reader, void* value) { reader.read(*static_cast<T*>(value)); },
-    .visitRefs = [](void* value, RefVisitor& visitor) { visitRefs(*static_cast<T*>(value), visitor); },
+    .visitRefs = holdsRefs<T>() ? &visitRefsIn<T> : nullptr,
 };
 
 template <class T, class Access>

@@ -42,6 +42,7 @@ const ComponentType* ComponentType::of(const Component& component) {
 
 void ComponentType::visitRefs(Component& component, RefVisitor& visitor) const {
   for (const Member& member : members) {
+    if (!member.type->visitRefs) continue;
     visitor.enterMember(member.name);
     member.type->visitRefs(member.in(component), visitor);
     visitor.leave();

@@ -27,6 +27,7 @@ protected:
 /// What can be done with a field of some type, without knowing the type.
 struct FieldType {
   void (*read)(const ContentReader& reader, void* value);
+  /// Null for a type that can hold no Ref.
   void (*visitRefs)(void* value, RefVisitor& visitor);
 };
 
