@@ -147,6 +147,8 @@ TEST_F(Scenes, APlacementKeptInPartIsToTheBitTheOneWorkedOutAfresh) {
   middle.setLocalRotation({10, 0, 20});
   inner.setPosition({5, 5, 1});
   expectAfresh("a move to a point after the axes above turned");
+  middle.setParent(build(R"({"position":[-1,4],"scale":0.5,"rotation":-60})"), Keep::Local);
+  expectAfresh("a move to another parent");
 }
 
 TEST_F(Scenes, ACopyIsDeepAndItsInnerRefsPointInsideIt) {

@@ -216,6 +216,27 @@ TEST_F(PvpTroops, AProjectileGoesWithItsTargetButAnArrowHitsOneThatWalksOff) {
   }
 }
 
+TEST_F(PvpTroops, ADarkOrbBacksAwayAtHalfSpeedAndThenHitsOnTheFrameItComesWithinReach) {
+  PVPTroop& target = dummy({6, 0});
+  const Ref<PVPProjectile> orb = shoot("DarkOrb", {}, target, 5);
+  const auto reach = [&] { return distance(orb->node().position().xy(), target.position().xy()); };
+  const float start = reach();
+  // A tenth of a second at half the template's speed of 12, straight away from the target.
+  runSeconds(0.1f);
+  EXPECT_NEAR(reach(), start + 0.6f, 1e-4f);
+  EXPECT_NEAR(distance(orb->node().position().xy(), -target.position().xy().normalized() * 0.6f), 0, 1e-4f);
+
+  // An orb still flying at the end of a frame is out of reach, for it looks after each step.
+  int frames = 0;
+  for (; orb && frames < 600; ++frames) {
+    EXPECT_GT(reach(), 0.2f) << "after " << frames << " frames";
+    EXPECT_THAT(wounds(), ElementsAre(0));
+    runFrames();
+  }
+  EXPECT_FALSE(orb);
+  EXPECT_THAT(wounds(), ElementsAre(5));
+}
+
 TEST_F(PvpTroops, ARangerWhoseTargetIsGoneHoldsItsShot) {
   PVPTroop& ranger = spawn(archer, {}, 1, nobody);
   ranger.TriggerAttack(dummy({5, 0}));
