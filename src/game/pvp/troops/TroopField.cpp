@@ -17,8 +17,9 @@ std::uint32_t TroopField::Run::mayHold(const Region& region) const {
     const Vec2 left = region.leftInwards, right = region.rightInwards;
     for (size_t lane = 0; lane < fanOut; ++lane) {
       const float slack = -wedgeSlack(std::abs(dx[lane]), std::abs(dy[lane]));
-      keep[lane] &=
-          (left.x * dx[lane] + left.y * dy[lane] >= slack) & (right.x * dx[lane] + right.y * dy[lane] >= slack);
+      // Both sides are worked out, as numbers, for the same reason.
+      keep[lane] &= static_cast<std::int32_t>(left.x * dx[lane] + left.y * dy[lane] >= slack) &
+                    static_cast<std::int32_t>(right.x * dx[lane] + right.y * dy[lane] >= slack);
     }
   }
   std::uint32_t lanes = 0;
