@@ -44,7 +44,11 @@ void Engine::setPaused(bool paused) {
   if (paused) setFocused(false);
   audio_.setPaused(paused);
   scene_.notifyPause(paused);
-  paused ? preferences_.save() : setFocused(true);
+  if (paused) {
+    preferences_.save();
+  } else {
+    setFocused(true);
+  }
   onPaused.raise(paused);
 }
 

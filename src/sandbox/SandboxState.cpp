@@ -11,12 +11,20 @@ std::filesystem::path SandboxState::pathOf(std::string_view name) const {
 
 std::optional<std::string> SandboxState::loadText(std::string_view name) const { return readFile(pathOf(name)); }
 
-void SandboxState::storeText(std::string_view name, std::string_view text) const {
+bool SandboxState::storeText(std::string_view name, std::string_view text) const {
   try {
     replaceFile(pathOf(name), text);
+    return true;
   } catch (const std::system_error& error) {
     logLine("The sandbox cannot keep its {}: {}", name, error.what());
+    return false;
   }
+}
+
+void SandboxState::remove(std::string_view name) const {
+  std::error_code ignored;
+  std::filesystem::remove(pathOf(name), ignored);
+  std::filesystem::remove(folder_, ignored); // when it holds nothing more
 }
 
 void SandboxState::setAside(std::string_view name, std::string_view reason) const {

@@ -25,13 +25,15 @@ public:
     }
     return std::nullopt;
   }
-  /// On the disk when it returns. A failure is logged.
-  void store(std::string_view name, const auto& record) const { storeText(name, writeRecord(record)); }
+  /// On the disk when it returns true. A failure is logged.
+  bool store(std::string_view name, const auto& record) const { return storeText(name, writeRecord(record)); }
+  void remove(std::string_view name) const;
+  const std::filesystem::path& folder() const { return folder_; }
 
 private:
   std::filesystem::path pathOf(std::string_view name) const;
   std::optional<std::string> loadText(std::string_view name) const;
-  void storeText(std::string_view name, std::string_view text) const;
+  bool storeText(std::string_view name, std::string_view text) const;
   void setAside(std::string_view name, std::string_view reason) const;
 
   std::filesystem::path folder_;

@@ -2,30 +2,82 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
+#include "engine/storage/DataFolder.h"
 #include "sandbox/Sandbox.h"
 
 namespace brixo {
 namespace {
 
+namespace fs = std::filesystem;
+using Order = StoreLedger::Order;
+
 struct StoredKeys : rsa::KeyPair {
   static constexpr auto fields() { return Fields{FIELD(privateKey), FIELD(publicKey)}; }
 };
 
-rsa::KeyPair loadOrMakeKeys(const SandboxState& state) {
+/// Beside the data folder, for the books while that folder cannot be written: a real store keeps them on its own
+/// servers, whatever the phone's disk does.
+fs::path spareFolder() {
+  fs::path data = dataPath();
+  if (!data.has_filename()) data = data.parent_path();
+  return data.parent_path() / (data.filename().string() + ".store");
+}
+
+bool keep(const SandboxState& state, const SandboxState& spare, std::string_view name, const auto& record) {
+  if (state.store(name, record)) {
+    spare.remove(name);
+    return true;
+  }
+  if (!spare.store(name, record)) return false;
+  logLine("The sandbox keeps its {} in {} until the data folder can be written", name, spare.folder().string());
+  return true;
+}
+
+rsa::KeyPair loadOrMakeKeys(const SandboxState& state, const SandboxState& spare) {
   if (const auto stored = state.load<StoredKeys>("store-keys")) return *stored;
+  if (const auto spared = spare.load<StoredKeys>("store-keys")) {
+    keep(state, spare, "store-keys", *spared);
+    return *spared;
+  }
   StoredKeys made{rsa::generateKeyPair()};
-  state.store("store-keys", made);
+  keep(state, spare, "store-keys", made);
   return made;
+}
+
+/// An order only moves on: from deferred to paid to confirmed, and a subscription to later periods.
+bool isBehind(const Order& order, const Order& other) {
+  return order.state < other.state || (order.state == other.state && order.periodStart < other.periodStart);
+}
+
+/// Either copy of the books may be the newer one after a kill, so each order is taken as far as either has it.
+std::vector<Order> merged(std::vector<Order> orders, const std::vector<Order>& others) {
+  for (const Order& other : others) {
+    const auto same = std::ranges::find(orders, other.id, &Order::id);
+    if (same == orders.end()) {
+      orders.push_back(other);
+    } else if (isBehind(*same, other)) {
+      *same = other;
+    }
+  }
+  return orders;
 }
 
 } // namespace
 
 StoreLedger::StoreLedger(Sandbox& sandbox)
-    : sandbox_(sandbox), orders_(sandbox.state().load<std::vector<Order>>("store").value_or(std::vector<Order>())) {}
+    : sandbox_(sandbox),
+      spare_(spareFolder()),
+      orders_(sandbox.state().load<std::vector<Order>>("store").value_or(std::vector<Order>())) {
+  if (const auto spared = spare_.load<std::vector<Order>>("store")) {
+    orders_ = merged(std::move(orders_), *spared);
+    save();
+  }
+}
 
 int64_t StoreLedger::now() const { return sandbox_.serverMillis() / 1000; }
 
-void StoreLedger::save() const { sandbox_.state().store("store", orders_); }
+void StoreLedger::save() const { keep(sandbox_.state(), spare_, "store", orders_); }
 
 const StoreLedger::Order& StoreLedger::add(Order order) {
   order.id = fmt::format("SBX.{}-{:04}", now(), orders_.size() + 1);
@@ -72,7 +124,7 @@ const StoreLedger::Order* StoreLedger::openOrderOf(const std::string& sku) const
 }
 
 void StoreLedger::prepareKeys() {
-  if (!keys_.valid()) keys_ = std::async(std::launch::async, loadOrMakeKeys, sandbox_.state());
+  if (!keys_.valid()) keys_ = std::async(std::launch::async, loadOrMakeKeys, sandbox_.state(), spare_);
 }
 
 const rsa::KeyPair& StoreLedger::keys() {

@@ -7,12 +7,14 @@
 #include "base/Fields.h"
 #include "base/Signature.h"
 #include "platform/Billing.h"
+#include "sandbox/SandboxState.h"
 
 namespace brixo {
 
 class Sandbox;
 
-/// The store's books: every order, on the disk as soon as it changes, and the key that signs its receipts.
+/// The store's books: every order, on the disk as soon as it changes, and the key that signs its receipts. They are
+/// kept in the data folder, or beside it while that cannot be written.
 class StoreLedger {
 public:
   enum class State { Deferred, Paid, Confirmed };
@@ -56,6 +58,7 @@ private:
   void save() const;
 
   Sandbox& sandbox_;
+  SandboxState spare_;
   std::vector<Order> orders_;
   std::shared_future<rsa::KeyPair> keys_;
 };

@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "support/FullDisk.h"
 #include "support/TraceRecorder.h"
 
 namespace fs = std::filesystem;
@@ -55,24 +57,38 @@ extern "C" int fsync(int descriptor) {
 namespace brixo {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 
-/// No file can grow while this lives.
-class FullDisk {
+/// The folder cannot be written while this lives: a read-only mount over it for root, whom permissions do not stop,
+/// and its permissions for anyone else.
+class ReadOnlyFolder {
 public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit none{0, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
+  explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
+    if (geteuid() != 0) {
+      fs::permissions(folder_, fs::perms::all, fs::perm_options::remove);
+      fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::add);
+      holds_ = true;
+    } else if (mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) == 0) {
+      holds_ = mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+      mounted_ = true;
+    }
   }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ~ReadOnlyFolder() {
+    if (mounted_) umount(folder_.c_str());
+    if (geteuid() != 0) fs::permissions(folder_, fs::perms::owner_all);
+  }
+
+  /// False where this machine lets nobody make it so.
+  bool holds() const { return holds_; }
 
 private:
-  rlimit before_{};
+  fs::path folder_;
+  bool holds_ = false, mounted_ = false;
 };
 
 struct Storage : testing::Test {
@@ -174,6 +190,7 @@ TEST_F(Storage, ADamagedStoreIsSetAsideAndTheGameStarts) {
   scribbled.replace(4096, 100, 100, 'x');
   int number = 0;
   for (const std::string& damaged : {std::string(5000, 'x'), scribbled}) {
+    fs::remove(folder / "preferences.db.good");
     replaceFile(folder / "preferences.db", damaged);
     EXPECT_FALSE(Preferences(folder).has("gold"));
     EXPECT_EQ(readFile(folder / ("preferences.db.damaged-" + std::to_string(++number))), damaged);
@@ -187,17 +204,85 @@ TEST_F(Storage, AFullDiskIsLoggedOnceAndLosesNothing) {
   replaceFile(folder / "sub/file", "old");
   {
     Preferences preferences(folder);
-    const FullDisk full;
-    for (const char* key : {"a", "b"}) {
-      preferences.setInt(key, 1);
-      preferences.commit();
+    {
+      const FullDisk full;
+      for (const char* key : {"a", "b"}) {
+        preferences.setInt(key, 1);
+        EXPECT_FALSE(preferences.commit());
+      }
+      EXPECT_FALSE(preferences.save() || preferences.isWritten());
+      EXPECT_THROW(replaceFile(folder / "sub/file", "new"), std::system_error);
     }
-    EXPECT_THROW(replaceFile(folder / "sub/file", "new"), std::system_error);
+    EXPECT_FALSE(preferences.commit()) << "nothing new has come since";
+    preferences.setInt("c", 1);
+    EXPECT_TRUE(preferences.commit() && preferences.isWritten());
   }
   EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("cannot be written")));
   EXPECT_EQ(Preferences(folder).getInt("a"), 1);
   EXPECT_EQ(readFile(folder / "sub/file"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder / "sub"), {}), 1);
+}
+
+TEST_F(Storage, ASaveThatCannotBeWrittenIsReadAndNothingIsKept) {
+  const auto killedAfterCommitting = [&](int gold) {
+    if (fork() != 0) return wait(nullptr);
+    Preferences preferences(folder);
+    preferences.setInt("gold", gold);
+    preferences.commit();
+    _exit(0); // leaves the commit in the write-ahead log
+  };
+  for (const int gold : {5000, 7000}) {
+    if (gold == 5000) {
+      Preferences(folder).setInt("gold", gold);
+    } else {
+      killedAfterCommitting(gold);
+    }
+    traced.clear();
+    const ReadOnlyFolder readOnly(folder);
+    if (!readOnly.holds()) GTEST_SKIP() << "no folder can be made read-only here";
+    Preferences preferences(folder);
+    EXPECT_EQ(preferences.getInt("gold"), gold);
+    EXPECT_EQ(preferences.opening(), Preferences::Opening::ReadOnly);
+    preferences.setInt("gold", 1);
+    EXPECT_FALSE(preferences.commit() || preferences.save() || preferences.isWritten());
+    EXPECT_THAT(traced.lines("log"), ElementsAre(AllOf(HasSubstr("read-only"), HasSubstr("will not be kept"))));
+  }
+  EXPECT_EQ(Preferences(folder).getInt("gold"), 7000);
+}
+
+TEST_F(Storage, ADamagedOrEmptiedSaveGivesWayToItsLastGoodCopy) {
+  Preferences(folder).setInt("gold", 5000);
+  const std::string whole = readFile(folder / "preferences.db").value();
+  std::string noise(whole.size(), ' ');
+  std::ranges::generate(
+      noise, [state = 7u]() mutable { return static_cast<char>((state = state * 1103515245 + 12345) >> 16); });
+  const std::pair<std::string, std::optional<std::string>> cases[] = {{"truncated", whole.substr(0, 5000)},
+                                                                      {"zeroed", std::string(whole.size(), '\0')},
+                                                                      {"random", noise},
+                                                                      {"empty", ""},
+                                                                      {"missing", std::nullopt}};
+  int setAside = 0;
+  for (const auto& [name, bytes] : cases) {
+    Preferences(folder).getInt("gold"); // a clean opening, which keeps the copy
+    if (bytes) {
+      replaceFile(folder / "preferences.db", *bytes);
+    } else {
+      fs::remove(folder / "preferences.db");
+    }
+    traced.clear();
+    {
+      Preferences preferences(folder);
+      EXPECT_EQ(preferences.getInt("gold"), 5000) << name;
+      EXPECT_EQ(preferences.opening(), Preferences::Opening::Restored) << name;
+      preferences.setInt("gold", 5001);
+    }
+    EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("the last good copy takes their place"))) << name;
+    if (bytes && !bytes->empty()) {
+      EXPECT_EQ(readFile(folder / ("preferences.db.damaged-" + std::to_string(++setAside))), bytes) << name;
+    }
+    EXPECT_EQ(Preferences(folder).getInt("gold"), 5001) << name;
+    Preferences(folder).setInt("gold", 5000);
+  }
 }
 
 TEST_F(Storage, AReplacedFileHasItsNewNameOnTheDiskOnceTheCallReturns) {

@@ -21,6 +21,11 @@ public:
     return texts;
   }
 
+  void clear() {
+    const std::scoped_lock lock(mutex_);
+    lines_.clear();
+  }
+
 private:
   mutable std::mutex mutex_;
   std::vector<std::pair<std::string, std::string>> lines_;

@@ -85,6 +85,20 @@ void PreferenceFile::write(const std::set<std::string>& keys, const Preferences:
   }
 }
 
+void PreferenceFile::copyTo(const fs::path& target) {
+  const fs::path fresh = target.string() + ".new";
+  fs::remove(fresh);
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(fresh.c_str(), &opened);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> copy(opened, sqlite3_close);
+  if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(copy.get()));
+  sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", database_.get(), "main");
+  if (!backup) throw std::runtime_error(sqlite3_errmsg(copy.get()));
+  sqlite3_backup_step(backup, -1);
+  if (sqlite3_backup_finish(backup) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(copy.get()));
+  fs::rename(fresh, target);
+}
+
 void PreferenceFile::sync() { execute("PRAGMA wal_checkpoint(FULL)"); }
 
 void PreferenceFile::writeRow(const std::string& key, const Preferences::Value& value) {

@@ -1,34 +1,130 @@
 #include "engine/storage/Preferences.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "base/Log.h"
 #include "base/Text.h"
 #include "base/Trace.h"
 #include "engine/storage/PreferenceFile.h"
+#include "engine/storage/TemporaryFolder.h"
 
 namespace brixo {
 namespace {
 
-std::unique_ptr<PreferenceFile> openAndRead(const std::filesystem::path& path, Preferences::Values& values) {
-  try {
-    auto file = std::make_unique<PreferenceFile>(path);
-    values = file->readAll();
-    return file;
-  } catch (const PreferenceFile::Damaged& damage) {
-    const std::string keptAs = PreferenceFile::setAside(path).filename();
-    logLine("The preferences are damaged ({}) and start afresh; the old file is kept as {}", damage.what(), keptAs);
-    return std::make_unique<PreferenceFile>(path);
+namespace fs = std::filesystem;
+
+fs::path goodCopyOf(const fs::path& path) { return path.string() + ".good"; }
+fs::path logOf(const fs::path& path) { return path.string() + "-wal"; }
+
+/// The values of a database that may not be written, read from a copy of it and its log.
+Preferences::Values readCopy(const fs::path& path) {
+  const TemporaryFolder temporary;
+  const fs::path copy = temporary.path() / path.filename();
+  fs::copy_file(path, copy);
+  if (fs::exists(logOf(path))) fs::copy_file(logOf(path), logOf(copy));
+  return PreferenceFile(copy).readAll();
+}
+
+/// The save, or else its last good copy, without writing either.
+Preferences::Values readWithoutWriting(const fs::path& path) {
+  for (const fs::path& source : {path, goodCopyOf(path)}) {
+    try {
+      if (!fs::exists(source)) continue;
+      if (Preferences::Values values = readCopy(source); !values.empty()) return values;
+    } catch (const std::runtime_error& error) {
+      logLine("The preferences cannot be read from {} ({})", source.filename().string(), error.what());
+    }
   }
+  return {};
+}
+
+/// Why the save cannot be written, when the folder or the file refuses it.
+std::optional<std::string> readOnlyCause(const fs::path& path) {
+  for (const fs::path& place : {path.parent_path(), path}) {
+    if (access(place.c_str(), W_OK) == 0) continue;
+    if (const int cause = errno; cause == EROFS || cause == EACCES) {
+      return place.string() + (cause == EROFS ? " is on a read-only file system" : " is read-only");
+    }
+  }
+  return std::nullopt;
 }
 
 } // namespace
 
 Preferences::Preferences() = default;
 
-Preferences::Preferences(const std::filesystem::path& folder) {
+Preferences::Preferences(const fs::path& folder) {
+  const fs::path path = folder / "preferences.db";
+  if (const auto cause = readOnlyCause(path)) {
+    opening_ = Opening::ReadOnly;
+    values_ = readWithoutWriting(path);
+    logLine("The preferences can only be read ({}); this run's progress will not be kept", *cause);
+    return;
+  }
   try {
-    file_ = openAndRead(folder / "preferences.db", values_);
+    open(path);
   } catch (const std::runtime_error& error) {
+    file_.reset();
+    values_.clear();
+    opening_ = Opening::Failed;
     logLine("The preferences cannot be opened ({}); this run's progress will not be kept", error.what());
+  }
+}
+
+void Preferences::open(const fs::path& path) {
+  const bool hadSave = fs::exists(goodCopyOf(path));
+  try {
+    file_ = std::make_unique<PreferenceFile>(path);
+    values_ = file_->readAll();
+  } catch (const PreferenceFile::Damaged& damage) {
+    file_.reset();
+    const std::string keptAs = PreferenceFile::setAside(path).filename();
+    if (hadSave && restore(path)) {
+      logLine(
+          "The preferences are damaged ({}); the last good copy takes their place, and the damaged file is kept as {}",
+          damage.what(), keptAs);
+      return;
+    }
+    logLine("The preferences are damaged ({}) and start afresh; the old file is kept as {}", damage.what(), keptAs);
+    file_ = std::make_unique<PreferenceFile>(path);
+    return;
+  }
+  if (values_.empty() && hadSave) {
+    file_.reset();
+    if (restore(path))
+      return logLine("The preferences are empty where a save had been; the last good copy takes their place");
+    file_ = std::make_unique<PreferenceFile>(path);
+  } else if (!values_.empty()) {
+    keepGoodCopy(path);
+  }
+}
+
+bool Preferences::restore(const fs::path& path) {
+  try {
+    fs::remove(path);
+    fs::remove(logOf(path));
+    fs::copy_file(goodCopyOf(path), path);
+    file_ = std::make_unique<PreferenceFile>(path);
+    values_ = file_->readAll();
+    opening_ = Opening::Restored;
+    return true;
+  } catch (const std::runtime_error& error) {
+    logLine("The last good copy of the preferences cannot be restored ({})", error.what());
+    file_.reset();
+    values_.clear();
+    fs::remove(path);
+    fs::remove(logOf(path));
+    return false;
+  }
+}
+
+void Preferences::keepGoodCopy(const fs::path& path) {
+  try {
+    file_->copyTo(goodCopyOf(path));
+  } catch (const std::runtime_error& error) {
+    logLine("The last good copy of the preferences cannot be kept ({}); play goes on", error.what());
   }
 }
 
@@ -82,21 +178,32 @@ void Preferences::noteChange(std::string_view key) {
   changed_ = true;
 }
 
-void Preferences::commit() { write(false); }
-void Preferences::save() { write(true); }
+bool Preferences::commit() { return write(false); }
+bool Preferences::save() { return write(true); }
 
-void Preferences::write(bool sync) {
+bool Preferences::isWritten() const {
+  const std::scoped_lock lock(mutex_);
+  return unwritten_.empty();
+}
+
+bool Preferences::write(bool sync) {
   std::unique_lock lock(mutex_);
-  if (!file_ || !(std::exchange(changed_, false) || sync)) return;
+  if (!file_) {
+    if (opening_ == Opening::Usual) unwritten_.clear(); // a store in memory holds all it is given
+    return unwritten_.empty();
+  }
+  if (!(std::exchange(changed_, false) || sync)) return unwritten_.empty();
   try {
     file_->write(unwritten_, values_);
     unwritten_.clear();
     if (sync) file_->sync();
     failing_ = false;
+    return true;
   } catch (const std::runtime_error& error) {
     const bool isNews = !std::exchange(failing_, true);
     lock.unlock();
     if (isNews) logLine("The preferences cannot be written ({}); play goes on", error.what());
+    return false;
   }
 }
 

@@ -23,9 +23,21 @@ public:
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
+  /// How the store on the disk came through its opening.
+  enum class Opening {
+    Usual,
+    /// The save was damaged, or empty where one had been, and its last good copy took its place.
+    Restored,
+    /// The save can only be read: its values are there, and nothing of this run is kept.
+    ReadOnly,
+    /// Nothing could be read or kept.
+    Failed,
+  };
+
   /// Keeps nothing between runs.
   Preferences();
-  /// Never fails: a damaged store is set aside, and one that cannot be opened is left alone for this run.
+  /// Never fails. A damaged save is set aside, and the last good copy that a clean opening left beside it takes its
+  /// place. One that cannot be written is read and left alone for this run.
   explicit Preferences(const std::filesystem::path& folder);
   ~Preferences();
 
@@ -43,10 +55,14 @@ public:
   void removeAll();
 
   /// Stores all changes since the last commit, or none of them; from then on they survive a kill. The engine calls it
-  /// after each frame. A failure is logged, and the changes go with the next commit that has something new.
-  void commit();
+  /// after each frame. A failure is logged once, and the changes go with the next commit that has something new.
+  /// True when every change so far is on the disk.
+  bool commit();
   /// Commits and waits for the disk, so that the values also survive a power cut.
-  void save();
+  bool save();
+  /// Every change so far is on the disk, or held wherever this store keeps its values.
+  bool isWritten() const;
+  Opening opening() const { return opening_; }
 
   /// As the trace shows a value.
   static std::string toText(const Value& value);
@@ -55,13 +71,18 @@ private:
   template <class T>
   T get(std::string_view key, T fallback) const;
   void noteChange(std::string_view key);
-  void write(bool sync);
+  bool write(bool sync);
+  void open(const std::filesystem::path& path);
+  /// Puts the last good copy in the place of the save. False, with nothing open, when that copy fails too.
+  bool restore(const std::filesystem::path& path);
+  void keepGoodCopy(const std::filesystem::path& path);
 
   mutable std::mutex mutex_;
   Values values_;
   std::set<std::string> unwritten_;
   bool changed_ = false;
   bool failing_ = false;
+  Opening opening_ = Opening::Usual;
   std::unique_ptr<PreferenceFile> file_;
   Provided<Preferences> provided_{*this};
 };

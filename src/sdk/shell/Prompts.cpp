@@ -8,10 +8,17 @@
 #include "sdk/core/SdkUtil.h"
 #include "sdk/shell/PopupNoConnectionCtr.h"
 #include "sdk/shell/PopupRateCtl.h"
+#include "sdk/shell/SaveNotice.h"
 #include "sdk/shell/UpdateGameController.h"
+#include "sdk/store/StoreEvents.h"
 
 namespace brixo {
 namespace {
+
+constexpr std::string_view notKeptLine = "The game can't save on this device right now, so this session won't be kept.";
+constexpr std::string_view restoredLine = "Your save was damaged, so your last good save has been brought back.";
+constexpr std::string_view awaitingSaveLine =
+    "Your purchase is safe: it will be delivered as soon as the game can save.";
 
 bool mayPlayOffline() {
   return prefs().getInt("mem_gl_count_play") < prefs().getInt("cf_count_open_checkcon", 10) &&
@@ -66,6 +73,20 @@ void Prompts::showUpdate(const UpdateOffer& offer) {
 void Prompts::showNotSupportIAP() {
   if (!PopupNotSupportIAP) PopupNotSupportIAP = create("Popup/PopupNotSupportIAP", {.parent = popupParent});
   PopupNotSupportIAP->show();
+}
+
+void Prompts::watchSaves() {
+  using enum Preferences::Opening;
+  const Preferences::Opening opening = prefs().opening();
+  if (opening == ReadOnly || opening == Failed) showSaveNotice(std::string(notKeptLine));
+  if (opening == Restored) showSaveNotice(std::string(restoredLine));
+  purchaseAwaitingSave =
+      StoreEvents::OnPurchaseAwaitingSave.subscribe([this] { showSaveNotice(std::string(awaitingSaveLine)); });
+}
+
+void Prompts::showSaveNotice(std::string line) {
+  if (!saveNotice) saveNotice = create<SaveNotice>("Popup/SaveNotice", {.parent = popupParent});
+  saveNotice->say(std::move(line));
 }
 
 } // namespace brixo

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "base/Event.h"
 #include "engine/scene/Node.h"
 #include "sdk/shell/UpdateOffer.h"
 
@@ -10,6 +11,7 @@ namespace brixo {
 
 class PopupNoConnectionCtr;
 class PopupRateCtl;
+class SaveNotice;
 class UpdateGameController;
 
 /// Decides on the SDK's prompts. Each popup is made on first use, and only hidden afterwards.
@@ -24,12 +26,17 @@ public:
   void showPopupNotConnection(const std::string& title, const std::string& msg);
   void showUpdate(const UpdateOffer& offer);
   void showNotSupportIAP();
+  /// Says so when the save could not be opened as usual, and whenever a purchase waits to be saved.
+  void watchSaves();
+  void showSaveNotice(std::string line);
 
 private:
   Ref<PopupRateCtl> ratePopControl;
   Ref<PopupNoConnectionCtr> PopupLoseConnection;
   Ref<UpdateGameController> updateGameController;
   Ref<Node> PopupNotSupportIAP;
+  Ref<SaveNotice> saveNotice;
+  Subscription purchaseAwaitingSave;
 };
 
 /// Shrinks a popup's first child a little when the screen has a tablet's shape.

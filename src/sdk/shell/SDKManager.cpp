@@ -69,6 +69,7 @@ void SDKManager::shareSceneValues() {
   waitOverlays().PopupShowFirstAds = PopupShowFirstAds;
   prompts_.popupParent = PopupShowFirstAds->parent();
   prompts_.canvasUpdate = canvasUpdate;
+  prompts_.watchSaves();
   ReplacementFont::fontReplace = fontReplace;
   ReplacementFont::fontSize = fontSize;
   ReplacementFont::lineSpacing = lineSpacing;

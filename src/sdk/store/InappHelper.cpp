@@ -28,7 +28,9 @@ void InappHelper::onStart() {
 }
 
 void InappHelper::onUpdate() {
-  if (flow_) flow_->deliverHeldOrders();
+  if (!flow_) return;
+  flow_->deliverHeldOrders();
+  flow_->confirmSavedOrders();
 }
 
 bool InappHelper::BuyPackage(const std::string& skuid, std::string where, PurchaseHandler cb) {

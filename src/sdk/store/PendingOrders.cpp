@@ -32,14 +32,14 @@ const StoreOrder* PendingOrders::findFor(const std::string& sku) const {
   return nullptr;
 }
 
-void PendingOrders::add(const std::string& sku, const StoreOrder& order) {
+bool PendingOrders::add(const std::string& sku, const StoreOrder& order) {
   mDicPendingOrderCheckConfirmed.set(order.transactionId, {sku, order});
   logLine("corvelkit: IAP OnPurchasePending add {} to dic check pending confirm count={}", order.transactionId,
           mDicPendingOrderCheckConfirmed.size());
   std::vector<std::string> entries = entriesWithout(order.transactionId);
   entries.push_back(sku + ";;" + order.transactionId);
   prefs().setText(entriesKey, text::join(entries, "@@"));
-  prefs().save();
+  return prefs().save();
 }
 
 void PendingOrders::onConfirmed(const std::string& transactionId) {

@@ -21,8 +21,9 @@ public:
   /// The oldest unconfirmed order of this run for the product, or null.
   const StoreOrder* findFor(const std::string& sku) const;
 
-  /// Stores the entry, with everything that was granted before it, and waits for the disk.
-  void add(const std::string& sku, const StoreOrder& order);
+  /// Stores the entry, with everything that was granted before it, and waits for the disk. False when they are not
+  /// on the disk: then the order must stay unconfirmed, so that the store delivers it again at the next start.
+  bool add(const std::string& sku, const StoreOrder& order);
   void onConfirmed(const std::string& transactionId);
 
 private:

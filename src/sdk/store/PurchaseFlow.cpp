@@ -107,6 +107,7 @@ bool PurchaseFlow::BuyPackage(const std::string& skuid, std::string where, Purch
   }
   request_.open(package->sku, std::move(where), std::move(cb));
   PurchaseReport::click(package->sku);
+  if (waitsForSave(package->sku)) return false;
   if (beginPurchase("corvelkit: IAP BuyPackage product:{} but has transectionID -> ConfirmPurchase and buy",
                     "corvelkit: IAP BuyPackage PurchaseProduct: {}")) {
     return true;
@@ -132,6 +133,7 @@ void PurchaseFlow::waitForProducts() {
 }
 
 void PurchaseFlow::reBuyAffterFetchedProducts() {
+  if (waitsForSave(request_.sku)) return;
   if (!beginPurchase("corvelkit: IAP reBuyAffterFetchedProducts ConfirmPurchase: {}",
                      "corvelkit: IAP reBuyAffterFetchedProducts PurchaseProduct: {}")) {
     request_.fail();
@@ -181,8 +183,33 @@ void PurchaseFlow::OnPurchasePending(const StoreOrder& order) {
     logLine("corvelkit: IAP OnPurchasePending Invalid receipt");
     handlePurchaseFaild(product.id, "not valid");
   }
-  pending_.add(product.id, order);
-  m_StoreController.confirm(order);
+  confirmOnceSaved(order, pending_.add(product.id, order));
+}
+
+void PurchaseFlow::confirmOnceSaved(const StoreOrder& order, bool isSaved) {
+  if (isSaved) return m_StoreController.confirm(order);
+  if (std::ranges::find(unsaved_, order.transactionId, &StoreOrder::transactionId) != unsaved_.end()) return;
+  logLine("The order {} is not confirmed until what it granted is on the disk", order.transactionId);
+  unsaved_.push_back(order);
+  runGuarded([] { StoreEvents::OnPurchaseAwaitingSave.raise(); });
+}
+
+void PurchaseFlow::confirmSavedOrders() {
+  if (unsaved_.empty() || !prefs().isWritten()) return;
+  for (const StoreOrder& order : std::exchange(unsaved_, {})) {
+    logLine("The order {} is on the disk and is confirmed now", order.transactionId);
+    m_StoreController.confirm(order);
+  }
+}
+
+bool PurchaseFlow::waitsForSave(const std::string& sku) {
+  const auto unsaved = std::ranges::find_if(unsaved_, [&](const StoreOrder& order) { return order.cart[0].id == sku; });
+  if (unsaved == unsaved_.end()) return false;
+  logLine("The order {} of {} is not on the disk yet; the store sells the product again once it is",
+          unsaved->transactionId, sku);
+  runGuarded([] { StoreEvents::OnPurchaseAwaitingSave.raise(); });
+  request_.failLater();
+  return true;
 }
 
 void PurchaseFlow::accept(const Payment& payment) {

@@ -30,6 +30,8 @@ public:
   /// Takes up the paid orders that were waiting for the game to listen.
   void deliverHeldOrders();
   bool BuyPackage(const std::string& skuid, std::string where, PurchaseHandler cb);
+  /// Confirms the orders that waited for their goods to reach the disk, once they have.
+  void confirmSavedOrders();
 
 private:
   /// A paid order whose receipt has been checked.
@@ -49,6 +51,10 @@ private:
   bool beginPurchase(fmt::format_string<const std::string&> confirmLine,
                      fmt::format_string<const std::string&> buyLine);
   bool mustWaitForGame(const std::string& sku) const;
+  void confirmOnceSaved(const StoreOrder& order, bool isSaved);
+  /// Fails the request while an order of its product waits to be saved: that order can be neither confirmed nor
+  /// bought again before.
+  bool waitsForSave(const std::string& sku);
   void accept(const Payment& payment);
   void handlePurchaseSuc(const Payment& payment);
   void handlePurchaseFaild(const std::string& sku, std::string_view reason);
@@ -71,6 +77,8 @@ private:
   PurchaseRequest request_;
   PendingOrders pending_;
   std::vector<StoreOrder> held_;
+  /// Granted orders whose goods and entry have not reached the disk yet.
+  std::vector<StoreOrder> unsaved_;
   /// By store product id: the subscriptions that are paid and wait for their entitlement.
   OrderedMap<std::string, Payment> unentitled_;
   /// The transactions of those that have been granted, since a second delivery may still be on its way.

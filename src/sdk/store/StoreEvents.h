@@ -28,6 +28,9 @@ struct StoreEvents {
   /// A paid order that no callback has heard of; the subscriber hands out its goods. Until there is one, an order
   /// with goods stays unconfirmed.
   static inline Event<const std::string&> OnHandlePurchasePending;
+  /// A paid order whose goods could not be saved: the store keeps it, and it is confirmed once they are on the disk,
+  /// in this run or at a later start.
+  static inline Event<> OnPurchaseAwaitingSave;
   /// A reward day of a subscription, and of a daily pack, counted from 1.
   static inline Event<const std::string&, int> SubCallback, FakeSubDailyCallback;
 };

@@ -9,6 +9,7 @@
 #include "sdk/store/InappHelper.h"
 #include "sdk/store/ReceiptValidator.h"
 #include "support/AppTest.h"
+#include "support/FullDisk.h"
 
 namespace brixo {
 namespace {
@@ -183,6 +184,22 @@ TEST_F(Store, AnUnconfirmedOrderIsConfirmedBeforeItsProductIsBoughtAgain) {
   EXPECT_THAT(traced("store", "confirm"), testing::SizeIs(2));
   EXPECT_THAT(answers, ElementsAre("1 brixo.gold.1", "1 brixo.gold.1"));
   EXPECT_EQ(DataManager::Gold(), 0) << "both went to a callback, so the shop must not credit them too";
+  play("expect pref mem_tran_buy_pending ''");
+}
+
+TEST_F(Store, AnOrderWhoseGoodsCannotBeSavedIsConfirmedOnlyOnceTheyAre) {
+  boot();
+  {
+    const FullDisk full;
+    buy("gold_1");
+    pay();
+    play("expect not seen store confirm\nexpect shown SaveNotice\nmark");
+    EXPECT_FALSE(buy("gold_1")) << "the order can be neither confirmed nor bought again";
+    play(
+        "wait 1\nexpect not seen store purchase\nexpect not seen store confirm\nexpect seen log 'not on the disk yet'");
+  }
+  EXPECT_THAT(answers, ElementsAre("1 brixo.gold.1", "0 brixo.gold.1"));
+  play("wait 1\nexpect not seen store confirm\npref cf_any int 1\nwait 0.5\nexpect count store confirm 1");
   play("expect pref mem_tran_buy_pending ''");
 }
 
