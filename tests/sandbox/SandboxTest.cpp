@@ -10,6 +10,7 @@
 #include "platform/Device.h"
 #include "platform/JavaHandle.h"
 #include "platform/JavaProxy.h"
+#include "sandbox/StoreBilling.h"
 #include "support/LoopbackServer.h"
 #include "support/TraceRecorder.h"
 
@@ -225,6 +226,31 @@ TEST_F(SandboxTest, StateOutlivesARunAndSurvivesDamage) {
   restart({.seed = 2});
   EXPECT_NE(deviceInfo().id, id);
   EXPECT_EQ(readFile(folder.path() / "sandbox/device-id.damaged"), "{");
+}
+
+TEST_F(SandboxTest, TheStoresBooksWaitBesideADataFolderThatCannotTakeThem) {
+  namespace fs = std::filesystem;
+  const auto ledger = [this]() -> StoreLedger& { return sandbox->standIn<StoreBilling>().ledger(); };
+  const fs::path books = folder.path() / "sandbox/store.json", spare = folder.path().string() + ".store";
+  const std::string first = ledger().add({.sku = "brixo.gold.1", .paidAt = 1}).id;
+  const std::string older = readFile(books).value();
+  fs::remove(books);
+  fs::create_directories(books / "blocker"); // nothing can take its name
+  const std::string second = ledger().add({.sku = "brixo.gold.2", .paidAt = 1}).id;
+  ledger().confirm(first);
+  EXPECT_TRUE(fs::exists(spare / "store.json"));
+
+  // The data folder's copy lacks the second order and the confirmation: each order goes as far as either copy has it.
+  fs::remove_all(books);
+  replaceFile(books, older);
+  for (int run = 0; run < 2; ++run) {
+    restart();
+    const auto& orders = ledger().orders();
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(orders[0].state, StoreLedger::State::Confirmed);
+    EXPECT_EQ(orders[1].id, second);
+    EXPECT_FALSE(fs::exists(spare)) << "the books are back in the data folder";
+  }
 }
 
 TEST_F(SandboxTest, TheShippedServersAreTheSandboxs) {
