@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+
 #include <bit>
+
+#include "engine/storage/OpenFile.h"
 
 namespace brixo {
 namespace {
@@ -88,14 +92,23 @@ void PreferenceFile::write(const std::set<std::string>& keys, const Preferences:
 void PreferenceFile::copyTo(const fs::path& target) {
   const fs::path fresh = target.string() + ".new";
   fs::remove(fresh);
-  sqlite3* opened = nullptr;
-  const int result = sqlite3_open(fresh.c_str(), &opened);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> copy(opened, sqlite3_close);
-  if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(copy.get()));
-  sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", database_.get(), "main");
-  if (!backup) throw std::runtime_error(sqlite3_errmsg(copy.get()));
-  sqlite3_backup_step(backup, -1);
-  if (sqlite3_backup_finish(backup) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(copy.get()));
+  try {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(fresh.c_str(), &opened);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> copy(opened, sqlite3_close);
+    const auto fail = [&] { throw std::runtime_error(sqlite3_errmsg(copy.get())); };
+    // The copy is new, so it needs no journal: one wait for the disk, at the end, is enough.
+    if (result != SQLITE_OK) fail();
+    sqlite3_exec(copy.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", database_.get(), "main");
+    if (!backup) fail();
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK) fail();
+  } catch (const std::runtime_error&) {
+    fs::remove(fresh);
+    throw;
+  }
+  OpenFile(fresh, O_RDONLY).sync();
   fs::rename(fresh, target);
 }
 
