@@ -91,13 +91,13 @@ void Preferences::open(const fs::path& path) {
     file_ = std::make_unique<PreferenceFile>(path);
     return;
   }
-  if (values_.empty() && hadSave) {
-    file_.reset();
-    if (restore(path))
-      return logLine("The preferences are empty where a save had been; the last good copy takes their place");
+  if (!values_.empty()) return keepGoodCopy(path);
+  if (!hadSave) return;
+  file_.reset();
+  if (restore(path)) {
+    logLine("The preferences are empty where a save had been; the last good copy takes their place");
+  } else {
     file_ = std::make_unique<PreferenceFile>(path);
-  } else if (!values_.empty()) {
-    keepGoodCopy(path);
   }
 }
 
@@ -114,8 +114,9 @@ bool Preferences::restore(const fs::path& path) {
     logLine("The last good copy of the preferences cannot be restored ({})", error.what());
     file_.reset();
     values_.clear();
-    fs::remove(path);
-    fs::remove(logOf(path));
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    fs::remove(logOf(path), ignored);
     return false;
   }
 }
