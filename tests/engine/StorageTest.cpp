@@ -300,5 +300,12 @@ TEST_F(Storage, OneCopyOfTheGameHoldsAFolderAtATime) {
   EXPECT_NO_THROW(DataFolder(folder / "data"));
 }
 
+TEST_F(Storage, AFolderThatCannotBeWrittenIsOnlyReadAndNotLocked) {
+  const ReadOnlyFolder readOnly(folder);
+  if (!readOnly.holds()) GTEST_SKIP() << "no folder can be made read-only here";
+  EXPECT_NO_THROW(DataFolder{folder});
+  EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("cannot be locked")));
+}
+
 } // namespace
 } // namespace brixo

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "base/Log.h"
+
 namespace brixo {
 namespace {
 
@@ -21,8 +23,16 @@ fs::path pathInEnvironment(const char* variable) {
 
 } // namespace
 
-DataFolder::DataFolder(const fs::path& path) : path_(created(path)), lock_(path_ / "lock", O_RDONLY | O_CREAT) {
-  if (!lock_.tryLock()) throw DataFolderInUse("Brixo is already running with the data folder " + path_.string());
+DataFolder::DataFolder(const fs::path& path) : path_(created(path)) {
+  try {
+    lock_.emplace(path_ / "lock", O_RDONLY | O_CREAT);
+  } catch (const std::system_error& error) {
+    // Nothing can be written there, so another copy of the game cannot spoil what this one reads.
+    if (error.code() != std::errc::read_only_file_system && error.code() != std::errc::permission_denied) throw;
+    logLine("The data folder cannot be locked ({}); it is only read", error.what());
+  }
+  if (lock_ && !lock_->tryLock())
+    throw DataFolderInUse("Brixo is already running with the data folder " + path_.string());
 }
 
 fs::path DataFolder::usualPath() {

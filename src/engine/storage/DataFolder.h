@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "base/Service.h"
@@ -26,7 +27,8 @@ public:
 
 private:
   std::filesystem::path path_;
-  OpenFile lock_;
+  /// None for a folder that cannot be written.
+  std::optional<OpenFile> lock_;
   Provided<DataFolder> provided_{*this};
 };
 
