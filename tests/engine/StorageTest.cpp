@@ -69,8 +69,9 @@ class ReadOnlyFolder {
 public:
   explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
     if (geteuid() != 0) {
-      fs::permissions(folder_, fs::perms::all, fs::perm_options::remove);
-      fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::add);
+      for (const auto& entry : fs::directory_iterator(folder_))
+        fs::permissions(entry, writable, fs::perm_options::remove);
+      fs::permissions(folder_, writable, fs::perm_options::remove);
       holds_ = true;
     } else if (mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) == 0) {
       holds_ = mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
@@ -80,13 +81,20 @@ public:
   ReadOnlyFolder(const ReadOnlyFolder&) = delete;
   ~ReadOnlyFolder() {
     if (mounted_) umount(folder_.c_str());
-    if (geteuid() != 0) fs::permissions(folder_, fs::perms::owner_all);
+    if (geteuid() != 0) {
+      fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
+      for (const auto& entry : fs::directory_iterator(folder_)) {
+        fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add);
+      }
+    }
   }
 
   /// False where this machine lets nobody make it so.
   bool holds() const { return holds_; }
 
 private:
+  static constexpr fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
   fs::path folder_;
   bool holds_ = false, mounted_ = false;
 };

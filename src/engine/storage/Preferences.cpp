@@ -18,12 +18,18 @@ namespace fs = std::filesystem;
 fs::path goodCopyOf(const fs::path& path) { return path.string() + ".good"; }
 fs::path logOf(const fs::path& path) { return path.string() + "-wal"; }
 
+/// A copy that this process may write, whatever the permissions of the original.
+void copyWritable(const fs::path& from, const fs::path& to) {
+  fs::copy_file(from, to);
+  fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 /// The values of a database that may not be written, read from a copy of it and its log.
 Preferences::Values readCopy(const fs::path& path) {
   const TemporaryFolder temporary;
   const fs::path copy = temporary.path() / path.filename();
-  fs::copy_file(path, copy);
-  if (fs::exists(logOf(path))) fs::copy_file(logOf(path), logOf(copy));
+  copyWritable(path, copy);
+  if (fs::exists(logOf(path))) copyWritable(logOf(path), logOf(copy));
   return PreferenceFile(copy).readAll();
 }
 
@@ -105,7 +111,7 @@ bool Preferences::restore(const fs::path& path) {
   try {
     fs::remove(path);
     fs::remove(logOf(path));
-    fs::copy_file(goodCopyOf(path), path);
+    copyWritable(goodCopyOf(path), path);
     file_ = std::make_unique<PreferenceFile>(path);
     values_ = file_->readAll();
     opening_ = Opening::Restored;
