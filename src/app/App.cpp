@@ -1,9 +1,20 @@
 #include "app/App.h"
 
 #include "base/Random.h"
+#include "engine/render/Renderer.h"
 
 namespace brixo {
 namespace {
+
+/// Around the picture in a wide window: the menus' backdrop, dimmed, with the picture standing on it.
+Surround backdrop() {
+  return {.ground = Color::hex(0x37325c),
+          .pattern = Picture::load("Kit/Pattern"),
+          .patternColor = palette::white.withAlpha(0.05f),
+          .tileShare = 256.f / 1920,
+          .shadow = palette::ink.withAlpha(0.7f),
+          .shadowShare = 0.03f};
+}
 
 Engine::Options engineOptions(const App::Options& options) {
   Engine::Options engine{.contentFolders = {App::contentFolder()}, .dataFolder = options.dataFolder};
@@ -16,6 +27,7 @@ Engine::Options engineOptions(const App::Options& options) {
 
 App::App(const Options& options) : engine_(engineOptions(options)), sandbox_(engine_, options.sandbox) {
   rng().seed(options.sandbox.seed);
+  renderer().surround = backdrop();
 }
 
 App::~App() {

@@ -4,8 +4,10 @@
 
 #include "base/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Ui.h"
 #include "engine/window/Display.h"
+#include "engine/window/Frame.h"
 #include "playtest/Errors.h"
 
 namespace brixo::playtest {
@@ -23,7 +25,7 @@ Place::Place(const std::string& text) {
 }
 
 Vec2 Place::point() const {
-  if (!name_) return flipped(fromTopLeft_);
+  if (!name_) return fromWindow(fromTopLeft_);
   if (!name_->isShown()) throw Failure(fmt::format("{} is {}", name_->text(), name_->find() ? "hidden" : "absent"));
   const auto middle = screenPoint(*name_->find());
   if (!middle) throw Failure(fmt::format("{} is off screen", name_->text()));
@@ -49,6 +51,7 @@ std::optional<Vec2> screenPoint(const Node& node) {
   return service<Display>().area().contains(point) ? std::optional(point) : std::nullopt;
 }
 
-Vec2 flipped(Vec2 point) { return {point.x, service<Display>().size().y - point.y}; }
+Vec2 fromWindow(Vec2 fromTopLeft) { return renderer().frame().toDisplay(fromTopLeft); }
+Vec2 toWindow(Vec2 onDisplay) { return renderer().frame().toWindow(onDisplay); }
 
 } // namespace brixo::playtest

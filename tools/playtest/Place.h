@@ -24,7 +24,10 @@ private:
 
 /// The middle of a node on screen, whether it is on a canvas or in the world. None when it is off screen.
 std::optional<Vec2> screenPoint(const Node& node);
-/// Turns a point with y up into one with y down, and back.
-Vec2 flipped(Vec2 point);
+/// A point of the window, in its pixels from the top left, in the display's pixels with y up; the window may be wider
+/// than the display and frame it.
+Vec2 fromWindow(Vec2 fromTopLeft);
+/// The other way.
+Vec2 toWindow(Vec2 onDisplay);
 
 } // namespace brixo::playtest

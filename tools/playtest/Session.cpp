@@ -21,8 +21,8 @@ Session::Session(const Options& options)
       random_(~options.seed),
       drawsEveryFrame_(options.drawsEveryFrame) {
   wallClock().set(usualUnixMillis);
-  service<Display>().width = options.width;
-  service<Display>().height = options.height;
+  // Off screen as on the desktop, a window of any shape holds the upright picture that the game lays out for.
+  renderer().frameOffScreen(options.width, options.height);
 }
 
 App::Options Session::appOptions(const Options& options) {

@@ -16,7 +16,8 @@ std::string whereabouts(const Node& node) {
   if (!node.isShownInScene()) return "hidden";
   const auto point = screenPoint(node);
   if (!point) return "off screen";
-  return fmt::format("{:.0f},{:.0f}", flipped(*point).x, flipped(*point).y);
+  const Vec2 inWindow = toWindow(*point);
+  return fmt::format("{:.0f},{:.0f}", inWindow.x, inWindow.y);
 }
 
 void describe(const Node& node, const std::string& indent, std::string& out) {

@@ -17,19 +17,6 @@ void startDrawing(SDL_Renderer* target) {
 
 void useColor(SDL_Renderer* target, Pixel color) { SDL_SetRenderDrawColor(target, color.r, color.g, color.b, 255); }
 
-void fillAround(SDL_Renderer* target, const PixelArea& picture) {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(target, &width, &height);
-  const int right = picture.x + picture.width, bottom = picture.y + picture.height;
-  const SDL_Rect bars[] = {{0, 0, picture.x, height},
-                           {right, 0, width - right, height},
-                           {0, 0, width, picture.y},
-                           {0, bottom, width, height - bottom}};
-  for (const SDL_Rect& bar : bars) {
-    if (!SDL_RectEmpty(&bar)) SDL_RenderFillRect(target, &bar);
-  }
-}
-
 } // namespace
 
 void Batch::restart(Pixel background) {
@@ -57,21 +44,25 @@ void Batch::add(const Material& material, std::span<const Vertex> corners, std::
   run.indexCount += static_cast<int>(order.size());
 }
 
-void Batch::submit(SDL_Renderer* target, const PixelArea& picture, Pixel surround) const {
-  SDL_RenderSetViewport(target, nullptr);
-  SDL_RenderSetClipRect(target, nullptr);
-  SDL_SetRenderDrawBlendMode(target, premultipliedBlending());
-  useColor(target, background_);
-  SDL_RenderClear(target);
-  useColor(target, surround);
-  fillAround(target, picture);
-
-  const SDL_Rect viewport = toSdl(picture);
+void Batch::submit(SDL_Renderer* target, const PixelArea& area) const {
+  const SDL_Rect viewport = toSdl(area);
   SDL_RenderSetViewport(target, &viewport);
+  SDL_RenderSetClipRect(target, nullptr);
+  useColor(target, background_);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(target, &width, &height);
+  if (area == PixelArea{0, 0, width, height}) {
+    SDL_RenderClear(target);
+  } else {
+    const SDL_Rect whole{0, 0, area.width, area.height};
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(target, &whole);
+  }
+  SDL_SetRenderDrawBlendMode(target, premultipliedBlending());
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
   for (const Run& run : runs_) {
     const SDL_Rect clip = toSdl(run.material.clip);
-    SDL_RenderSetClipRect(target, clip.w == picture.width && clip.h == picture.height ? nullptr : &clip);
+    SDL_RenderSetClipRect(target, clip.w == area.width && clip.h == area.height ? nullptr : &clip);
     SDL_RenderGeometry(target, run.material.texture, reinterpret_cast<const SDL_Vertex*>(&vertices_[run.firstVertex]),
                        run.vertexCount, &indices_[run.firstIndex], run.indexCount);
     if (run.vertexCount >= longestRun) startDrawing(target);

@@ -42,8 +42,8 @@ public:
   void addQuad(const Material& material, const std::array<Vertex, 4>& corners);
   void addTriangle(const Material& material, const std::array<Vertex, 3>& corners);
 
-  /// Draws into `picture` of the target, and fills the rest of the target with `surround`.
-  void submit(SDL_Renderer* target, const PixelArea& picture, Pixel surround) const;
+  /// Draws into `area` of the target, over its background.
+  void submit(SDL_Renderer* target, const PixelArea& area) const;
 
   std::span<const Run> runs() const { return runs_; }
   std::span<const Vertex> vertices() const { return vertices_; }

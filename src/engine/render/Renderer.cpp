@@ -15,6 +15,7 @@
 #include "engine/render/WorldDrawing.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Display.h"
+#include "engine/window/Frame.h"
 #include "engine/window/Window.h"
 
 namespace brixo {
@@ -43,7 +44,8 @@ struct Renderer::Device {
 
   Window window;
   Atlas atlas;
-  Batch batch;
+  /// What lies around the picture, drawn first; then the picture.
+  Batch around, batch;
   /// What the last frame showed: the scene's revision and the cameras' sizes.
   std::uint64_t revision = 0;
   std::vector<float> views;
@@ -58,17 +60,39 @@ Window& Renderer::openWindow(const std::string& title) {
   return device_->window;
 }
 
+void Renderer::frameOffScreen(int width, int height) {
+  offScreenSize_.emplace(width, height);
+  const PixelArea picture = frame().picture();
+  service<Display>().width = picture.width;
+  service<Display>().height = picture.height;
+}
+
+Frame Renderer::frame() const {
+  if (device_ && !device_->window.isOffScreen()) return device_->window.frame();
+  if (offScreenSize_) return Frame::within(offScreenSize_->first, offScreenSize_->second);
+  return Frame::whole(service<Display>().width, service<Display>().height);
+}
+
 Renderer::Device& Renderer::device() {
   // A surface off screen cannot change its size.
-  const PixelArea wanted{0, 0, service<Display>().width, service<Display>().height};
-  if (device_ && device_->window.isOffScreen() && device_->window.picture() != wanted) device_.reset();
-  if (!device_) device_ = std::make_unique<Device>(Window::Options{.offScreen = true});
+  if (device_ && device_->window.isOffScreen() && device_->window.frame() != frame()) device_.reset();
+  if (!device_) {
+    const auto [width, height] = offScreenSize_.value_or(std::pair(0, 0));
+    device_ = std::make_unique<Device>(Window::Options{.offScreen = true, .width = width, .height = height});
+  }
   return *device_;
 }
 
 void Renderer::paintFrame() {
   Device& device = this->device();
+  const Frame& frame = device.window.frame();
   const auto paint = [&] {
+    if (!frame.fillsWindow()) {
+      device.around.restart(ink);
+      Painter painter(device.around, device.atlas,
+                      {static_cast<float>(frame.windowWidth()), static_cast<float>(frame.windowHeight())});
+      surround.paint(painter, frame);
+    }
     device.batch.restart(ink);
     Painter painter(device.batch, device.atlas, service<Display>().size());
     for (const Camera* camera : Camera::shown()) paintView(painter, *camera);
@@ -87,7 +111,9 @@ void Renderer::paintFrame() {
   device.atlas.beginFrame();
   paint();
   if (device.atlas.hasSpilledOver()) device.atlas.beginFrame(), paint(); // on fresh pages: a page is a draw call
-  device.batch.submit(device.window.target(), device.window.picture(), ink);
+  if (!frame.fillsWindow())
+    device.around.submit(device.window.target(), {0, 0, frame.windowWidth(), frame.windowHeight()});
+  device.batch.submit(device.window.target(), frame.picture());
 }
 
 void Renderer::draw() {
@@ -97,8 +123,9 @@ void Renderer::draw() {
 
 Bitmap Renderer::capture() {
   paintFrame();
-  const PixelArea& picture = device_->window.picture();
-  Bitmap screen(picture.width, picture.height);
+  const Frame& frame = device_->window.frame();
+  Bitmap screen(frame.windowWidth(), frame.windowHeight());
+  SDL_RenderSetViewport(device_->window.target(), nullptr); // which the pixels read count from
   if (SDL_RenderReadPixels(device_->window.target(), nullptr, SDL_PIXELFORMAT_RGBA32, screen.pixels.data(),
                            screen.width * static_cast<int>(sizeof(Pixel))) != 0) {
     throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
@@ -113,7 +140,11 @@ void Renderer::screenshot(const std::filesystem::path& file) {
   if (!(out << png).flush()) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
 }
 
-int Renderer::drawCalls() const { return device_ ? static_cast<int>(device_->batch.runs().size()) : 0; }
+int Renderer::drawCalls() const {
+  if (!device_) return 0;
+  const bool framed = !device_->window.frame().fillsWindow();
+  return static_cast<int>(device_->batch.runs().size() + (framed ? device_->around.runs().size() : 0));
+}
 
 const Batch& Renderer::batch() { return device().batch; }
 Window& Renderer::window() { return device().window; }

@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include "base/Service.h"
+#include "engine/window/Display.h"
+
 namespace brixo {
 
 void Input::press(Vec2 position) {
   next_.pointer = position;
-  if (next_.held) return;
+  const Display* display = findService<Display>();
+  if (next_.held || (display && !display->area().contains(position))) return;
   next_.pressPoint = position;
   next_.down = next_.held = true;
 }

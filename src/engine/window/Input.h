@@ -31,6 +31,7 @@ public:
   const std::vector<Keystroke>& keystrokes() const { return frame_.keystrokes; }
 
   // The window or a script feeds these at any time; they show from the next `beginFrame`.
+  /// Off the display it only moves the pointer: there a wide window shows its backdrop.
   void press(Vec2 position);
   void move(Vec2 position) { next_.pointer = position; }
   void release();

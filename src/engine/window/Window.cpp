@@ -71,9 +71,12 @@ SDL_Point openingSize(const Display& display) {
 
 } // namespace
 
-Window::Window(Display& display, const Options& options) : display_(display), offScreen_(options.offScreen) {
+Window::Window(Display& display, const Options& options)
+    : display_(display), offScreen_(options.offScreen), framesOffScreen_(options.width > 0 && options.height > 0) {
   startVideo(offScreen_);
-  const SDL_Point size = offScreen_ ? SDL_Point{display.width, display.height} : openingSize(display);
+  const SDL_Point size = !offScreen_        ? openingSize(display)
+                         : framesOffScreen_ ? SDL_Point{options.width, options.height}
+                                            : SDL_Point{display.width, display.height};
   const Uint32 flags = offScreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              flags | SDL_WINDOW_OPENGL);
@@ -95,18 +98,12 @@ void Window::close() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-PixelArea Window::pictureIn(int width, int height) {
-  const int shownWidth = std::max(std::min(width, height * 3 / 4), 1);
-  const int shownHeight = std::max(std::min(height, width * 21 / 9), 1);
-  return {(width - shownWidth) / 2, (height - shownHeight) / 2, shownWidth, shownHeight};
-}
-
 void Window::fitPicture() {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(target_, &width, &height);
-  picture_ = offScreen_ ? PixelArea{0, 0, width, height} : pictureIn(width, height);
-  display_.width = picture_.width;
-  display_.height = picture_.height;
+  frame_ = offScreen_ && !framesOffScreen_ ? Frame::whole(width, height) : Frame::within(width, height);
+  display_.width = frame_.picture().width;
+  display_.height = frame_.picture().height;
 }
 
 std::vector<Window::Change> Window::poll(Input& input) {
@@ -133,17 +130,13 @@ void Window::feed(const SDL_Event& event, Input& input) const {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) {
-        feedButton(toDisplay(event.button.x, event.button.y), event.type == SDL_MOUSEBUTTONDOWN, input);
+        const Vec2 point = toDisplay(event.button.x, event.button.y);
+        input.move(point);
+        event.type == SDL_MOUSEBUTTONDOWN ? input.press(point) : input.release();
       }
       return;
     default: return;
   }
-}
-
-void Window::feedButton(Vec2 point, bool isDown, Input& input) const {
-  input.move(point);
-  if (!isDown) return input.release();
-  if (display_.area().contains(point)) input.press(point);
 }
 
 void Window::notice(int windowEvent, Input& input, std::vector<Change>& changes) {
@@ -169,7 +162,7 @@ Vec2 Window::toDisplay(int x, int y) const {
   SDL_GetWindowSize(window_, &points, nullptr);
   SDL_GetRendererOutputSize(target_, &pixels, nullptr);
   const float density = static_cast<float>(pixels) / static_cast<float>(points);
-  return {(x + 0.5f) * density - picture_.x, picture_.y + picture_.height - (y + 0.5f) * density};
+  return frame_.toDisplay({(x + 0.5f) * density, (y + 0.5f) * density});
 }
 
 void Window::present() {

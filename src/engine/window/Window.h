@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/Vector.h"
-#include "engine/render/Bitmap.h"
+#include "engine/window/Frame.h"
 
 union SDL_Event;
 struct SDL_Renderer;
@@ -16,16 +16,19 @@ namespace brixo {
 struct Display;
 class Input;
 
-/// The desktop window. It can take any size, and keeps a portrait picture in its middle. The mouse is the finger.
+/// The desktop window. It can take any size, and keeps the upright picture of its `Frame` in its middle. The mouse is
+/// the finger.
 class Window {
 public:
   enum class Change { Minimised, Restored, FocusLost, FocusGained, Closed };
 
   struct Options {
     std::string title;
-    /// Drawn into but never seen, for screenshots. Needs no desktop, and is as large as the display, whatever its
-    /// shape.
+    /// Drawn into but never seen, for screenshots. Needs no desktop.
     bool offScreen = false;
+    /// Off screen: the window's size, which frames the picture as a desktop window does. Zero: the display's, which
+    /// the picture fills whatever its shape.
+    int width = 0, height = 0;
   };
 
   /// Opens at the size of `display`, and from then on keeps `display` up to date. Throws if it cannot open.
@@ -39,12 +42,9 @@ public:
   /// Sleeps for what is left of the frame at the display's target rate.
   void pace();
 
-  /// The largest picture between 9:21 and 3:4 that a window of this size holds, centred.
-  static PixelArea pictureIn(int width, int height);
-
   bool isOffScreen() const { return offScreen_; }
-  /// For the renderer: where the picture lies, in the window's pixels from its top left.
-  const PixelArea& picture() const { return picture_; }
+  /// Where the picture lies in the window.
+  const Frame& frame() const { return frame_; }
   SDL_Renderer* target() const { return target_; }
   void present();
 
@@ -52,15 +52,15 @@ private:
   void close();
   void fitPicture();
   void feed(const SDL_Event& event, Input& input) const;
-  void feedButton(Vec2 point, bool isDown, Input& input) const;
   void notice(int windowEvent, Input& input, std::vector<Change>& changes);
   Vec2 toDisplay(int x, int y) const;
 
   Display& display_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* target_ = nullptr;
-  PixelArea picture_;
+  Frame frame_;
   bool offScreen_;
+  bool framesOffScreen_;
   bool minimised_ = false;
   bool synced_ = false;
   std::chrono::steady_clock::time_point frameDue_;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "base/Service.h"
 #include "engine/window/Display.h"
+#include "engine/window/Frame.h"
 #include "engine/window/Input.h"
 
 namespace brixo {
@@ -28,14 +30,62 @@ protected:
   }
 
   Display display;
+  Provided<Display> providedDisplay{display};
   Input input;
   Window window{display, {.offScreen = true}};
 };
 
-TEST(WindowShape, KeepsAPortraitPictureInTheMiddle) {
-  EXPECT_EQ(Window::pictureIn(540, 1200), (PixelArea{0, 0, 540, 1200}));
-  EXPECT_EQ(Window::pictureIn(1920, 1080), (PixelArea{555, 0, 810, 1080}));
-  EXPECT_EQ(Window::pictureIn(300, 1000), (PixelArea{0, 150, 300, 700}));
+TEST(WindowShape, KeepsTheLargestUprightPictureBetween9By21And3By4InTheMiddle) {
+  const std::pair<std::pair<int, int>, PixelArea> cases[] = {
+      {{540, 960}, {0, 0, 540, 960}},
+      {{540, 1200}, {0, 0, 540, 1200}},
+      {{720, 960}, {0, 0, 720, 960}},
+      {{540, 1260}, {0, 0, 540, 1260}},
+      {{1280, 720}, {370, 0, 540, 720}},
+      {{1920, 1080}, {555, 0, 810, 1080}},
+      {{960, 540}, {277, 0, 405, 540}},
+      {{1000, 1000}, {125, 0, 750, 1000}},
+      {{900, 1000}, {75, 0, 750, 1000}},
+      {{300, 1000}, {0, 150, 300, 700}},
+      {{1, 1}, {0, 0, 1, 1}},
+  };
+  for (const auto& [window, picture] : cases) {
+    const Frame frame = Frame::within(window.first, window.second);
+    EXPECT_EQ(frame.picture(), picture) << window.first << "x" << window.second;
+    EXPECT_EQ(frame.fillsWindow(), picture.width == window.first && picture.height == window.second);
+  }
+}
+
+TEST(WindowShape, CountsTheDisplayFromThePicturesBottomLeft) {
+  const Frame frame = Frame::within(1280, 720);
+  EXPECT_EQ(frame.toDisplay({370, 720}), (Vec2{0, 0}));
+  EXPECT_EQ(frame.toDisplay({910, 0}), (Vec2{540, 720}));
+  EXPECT_EQ(frame.toDisplay({100, 100}), (Vec2{-270, 620}));
+  EXPECT_EQ(frame.toWindow(frame.toDisplay({123, 456})), (Vec2{123, 456}));
+}
+
+TEST(WindowShape, AWideWindowTakesPressesOnItsPictureAloneAndTheGameSeesThePicture) {
+  Display display;
+  const Provided<Display> provided{display};
+  Input input;
+  Window window{display, {.offScreen = true, .width = 1280, .height = 720}};
+  EXPECT_EQ(display.size(), (Vec2{540, 720}));
+
+  const auto click = [&](int x, int y) {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+      SDL_PushEvent(&event);
+    }
+    window.poll(input);
+    input.beginFrame();
+  };
+  click(400, 100);
+  EXPECT_TRUE(input.pointerDown());
+  EXPECT_EQ(input.pressPoint(), (Vec2{30.5f, 619.5f}));
+  for (const auto& [x, y] : {std::pair(100, 100), std::pair(369, 700), std::pair(911, 10), std::pair(1279, 719)}) {
+    click(x, y);
+    EXPECT_FALSE(input.pointerDown() || input.pointerUp() || input.pointerHeld()) << x << "," << y;
+  }
 }
 
 TEST_F(WindowTest, TwoClicksWithinAFrameAreTwoTapsWithYUp) {

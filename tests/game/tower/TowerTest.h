@@ -86,7 +86,7 @@ protected:
     return onScreen(game().currentLevel->towers.at(towerIndex)->castleRooms.at(floor)->node().position().xy());
   }
   static std::string onScreen(Vec2 point) {
-    const Vec2 at = playtest::flipped(game().cameraHandle->mainCamera->worldToScreen(point));
+    const Vec2 at = playtest::toWindow(game().cameraHandle->mainCamera->worldToScreen(point));
     return fmt::format("{:.0f},{:.0f}", at.x, at.y);
   }
   /// A point in the world in the level's own units.

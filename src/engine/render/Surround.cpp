@@ -1,0 +1,61 @@
+#include "engine/render/Surround.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/Painter.h"
+#include "engine/window/Frame.h"
+
+namespace brixo {
+namespace {
+
+constexpr int shadowSteps = 8;
+
+/// The picture's place in the window, with y up.
+Rect pictureIn(const Frame& frame) {
+  const PixelArea& picture = frame.picture();
+  return {static_cast<float>(picture.x), static_cast<float>(frame.windowHeight() - picture.y - picture.height),
+          static_cast<float>(picture.width), static_cast<float>(picture.height)};
+}
+
+/// The strips of `reach` along the picture's four edges, without its corners.
+std::array<Rect, 4> edgesAround(const Rect& picture, float reach) {
+  return {Rect{picture.x - reach, picture.y, reach, picture.height},
+          Rect{picture.right(), picture.y, reach, picture.height},
+          Rect{picture.x, picture.y - reach, picture.width, reach},
+          Rect{picture.x, picture.top(), picture.width, reach}};
+}
+
+} // namespace
+
+void Surround::paint(Painter& painter, const Frame& frame) const {
+  const Vec2 window{static_cast<float>(frame.windowWidth()), static_cast<float>(frame.windowHeight())};
+  const Rect picture = pictureIn(frame);
+  painter.fill({0, 0, window.x, window.y}, ground);
+
+  const float tile = std::max(std::round(window.y * tileShare), 8.f);
+  // A tile sits in the middle, so that the two sides mirror each other.
+  const Vec2 firstTile = window / 2 - Vec2{tile, tile} / 2;
+  const Vec2 origin = firstTile - Vec2{std::ceil(firstTile.x / tile), std::ceil(firstTile.y / tile)} * tile;
+  const Rect tiling{origin.x, origin.y, window.x - origin.x, window.y - origin.y};
+  const Rect bars[] = {{0, 0, picture.x, window.y},
+                       {picture.right(), 0, window.x - picture.right(), window.y},
+                       {picture.x, 0, picture.width, picture.y},
+                       {picture.x, picture.top(), picture.width, window.y - picture.top()}};
+  for (const Rect& bar : bars) {
+    if (!pattern || bar.width < 1 || bar.height < 1) continue;
+    const Painter::Scope scope(painter);
+    painter.clip(bar);
+    painter.drawTiled(pattern, tiling, {tile, tile}, patternColor);
+  }
+
+  // Strips of one width each, laid over one another, darken towards the edge.
+  const float reach = window.y * shadowShare;
+  const Color step{shadow.r, shadow.g, shadow.b, shadow.a / shadowSteps};
+  for (int i = 1; i <= shadowSteps && reach > 0; ++i) {
+    for (const Rect& edge : edgesAround(picture, reach * static_cast<float>(i) / shadowSteps)) painter.fill(edge, step);
+  }
+}
+
+} // namespace brixo
