@@ -41,8 +41,18 @@ void paintView(Painter& painter, const Camera& camera) {
 
 struct Renderer::Device {
   explicit Device(const Window::Options& options) : window(service<Display>(), options), atlas(window.target()) {}
+  ~Device() {
+    if (backdrop) SDL_DestroyTexture(backdrop);
+  }
+
+  /// Keeps what `around` holds, until the window changes its shape.
+  void keepSurround(const Frame& frame);
+  void showSurround() const;
 
   Window window;
+  /// The surround as it was last painted, for the frame it was painted for; none when it could not be kept.
+  SDL_Texture* backdrop = nullptr;
+  std::optional<Frame> backdropFrame;
   Atlas atlas;
   /// What lies around the picture, drawn first; then the picture.
   Batch around, batch;
@@ -50,6 +60,33 @@ struct Renderer::Device {
   std::uint64_t revision = 0;
   std::vector<float> views;
 };
+
+void Renderer::Device::keepSurround(const Frame& frame) {
+  backdropFrame = frame;
+  SDL_Renderer* target = window.target();
+  if (backdrop) SDL_DestroyTexture(backdrop);
+  backdrop = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, frame.windowWidth(),
+                               frame.windowHeight());
+  // Without a texture to draw into, the surround is drawn afresh every frame.
+  if (backdrop && SDL_SetRenderTarget(target, backdrop) == 0) {
+    around.submit(target, {0, 0, frame.windowWidth(), frame.windowHeight()});
+    SDL_SetRenderTarget(target, nullptr);
+    SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
+  } else if (backdrop) {
+    SDL_DestroyTexture(std::exchange(backdrop, nullptr));
+  }
+}
+
+void Renderer::Device::showSurround() const {
+  SDL_Renderer* target = window.target();
+  if (!backdrop) return around.submit(target, {0, 0, backdropFrame->windowWidth(), backdropFrame->windowHeight()});
+  SDL_RenderSetViewport(target, nullptr);
+  SDL_RenderSetClipRect(target, nullptr);
+  for (const PixelArea& margin : backdropFrame->margins()) {
+    const SDL_Rect strip{margin.x, margin.y, margin.width, margin.height};
+    if (!SDL_RectEmpty(&strip)) SDL_RenderCopy(target, backdrop, &strip, &strip);
+  }
+}
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
@@ -86,8 +123,10 @@ Renderer::Device& Renderer::device() {
 void Renderer::paintFrame() {
   Device& device = this->device();
   const Frame& frame = device.window.frame();
+  const bool framed = !frame.fillsWindow();
+  const bool repaintsSurround = framed && (!device.backdrop || device.backdropFrame != frame);
   const auto paint = [&] {
-    if (!frame.fillsWindow()) {
+    if (repaintsSurround) {
       device.around.restart(ink);
       Painter painter(device.around, device.atlas,
                       {static_cast<float>(frame.windowWidth()), static_cast<float>(frame.windowHeight())});
@@ -111,8 +150,8 @@ void Renderer::paintFrame() {
   device.atlas.beginFrame();
   paint();
   if (device.atlas.hasSpilledOver()) device.atlas.beginFrame(), paint(); // on fresh pages: a page is a draw call
-  if (!frame.fillsWindow())
-    device.around.submit(device.window.target(), {0, 0, frame.windowWidth(), frame.windowHeight()});
+  if (repaintsSurround) device.keepSurround(frame);
+  if (framed) device.showSurround();
   device.batch.submit(device.window.target(), frame.picture());
 }
 
@@ -143,7 +182,9 @@ void Renderer::screenshot(const std::filesystem::path& file) {
 int Renderer::drawCalls() const {
   if (!device_) return 0;
   const bool framed = !device_->window.frame().fillsWindow();
-  return static_cast<int>(device_->batch.runs().size() + (framed ? device_->around.runs().size() : 0));
+  const size_t surroundCalls =
+      device_->backdrop ? device_->backdropFrame->margins().size() : device_->around.runs().size();
+  return static_cast<int>(device_->batch.runs().size() + (framed ? surroundCalls : 0));
 }
 
 const Batch& Renderer::batch() { return device().batch; }

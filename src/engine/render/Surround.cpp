@@ -39,14 +39,11 @@ void Surround::paint(Painter& painter, const Frame& frame) const {
   const Vec2 firstTile = window / 2 - Vec2{tile, tile} / 2;
   const Vec2 origin = firstTile - Vec2{std::ceil(firstTile.x / tile), std::ceil(firstTile.y / tile)} * tile;
   const Rect tiling{origin.x, origin.y, window.x - origin.x, window.y - origin.y};
-  const Rect bars[] = {{0, 0, picture.x, window.y},
-                       {picture.right(), 0, window.x - picture.right(), window.y},
-                       {picture.x, 0, picture.width, picture.y},
-                       {picture.x, picture.top(), picture.width, window.y - picture.top()}};
-  for (const Rect& bar : bars) {
-    if (!pattern || bar.width < 1 || bar.height < 1) continue;
+  for (const PixelArea& margin : frame.margins()) {
+    if (!pattern || margin.width < 1 || margin.height < 1) continue;
     const Painter::Scope scope(painter);
-    painter.clip(bar);
+    painter.clip({static_cast<float>(margin.x), window.y - static_cast<float>(margin.y + margin.height),
+                  static_cast<float>(margin.width), static_cast<float>(margin.height)});
     painter.drawTiled(pattern, tiling, {tile, tile}, patternColor);
   }
 

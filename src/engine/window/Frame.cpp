@@ -20,6 +20,13 @@ Frame Frame::within(int width, int height) {
   return frame;
 }
 
+std::array<PixelArea, 4> Frame::margins() const {
+  const int right = picture_.x + picture_.width, bottom = picture_.y + picture_.height;
+  return {PixelArea{0, 0, picture_.x, windowHeight_}, PixelArea{right, 0, windowWidth_ - right, windowHeight_},
+          PixelArea{picture_.x, 0, picture_.width, picture_.y},
+          PixelArea{picture_.x, bottom, picture_.width, windowHeight_ - bottom}};
+}
+
 Vec2 Frame::toDisplay(Vec2 fromTopLeft) const {
   return {fromTopLeft.x - static_cast<float>(picture_.x),
           static_cast<float>(picture_.y + picture_.height) - fromTopLeft.y};

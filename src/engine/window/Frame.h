@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "base/Vector.h"
 #include "engine/render/Bitmap.h"
 
@@ -20,6 +22,9 @@ public:
   /// In the window's pixels from its top left.
   const PixelArea& picture() const { return picture_; }
   bool fillsWindow() const { return picture_ == PixelArea{0, 0, windowWidth_, windowHeight_}; }
+  /// The strips of the window beside the picture, left, right, above and below, in its pixels from the top left. Those
+  /// that the picture leaves no room for are empty.
+  std::array<PixelArea, 4> margins() const;
 
   /// A point of the window, in its pixels from the top left, as the display counts it: from the picture's bottom left.
   Vec2 toDisplay(Vec2 fromTopLeft) const;
