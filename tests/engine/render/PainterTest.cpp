@@ -140,5 +140,29 @@ TEST_F(PainterTest, FollowsTheDisplaysSizeAndReportsAScreenshotThatCannotBeWritt
   EXPECT_THROW(renderer().screenshot("/dev/full"), std::runtime_error);
 }
 
+TEST_F(PainterTest, AWindowOfAnotherShapeShowsThePictureInItsMiddleOnTheSurround) {
+  renderer().surround = {.ground = colorOf(blue)};
+  const auto corner = [](Painter& painter) { painter.fill({0, 0, 10, 10}, colorOf(red)); };
+  renderer().frameOffScreen(400, 200);
+  EXPECT_EQ(service<Display>().size(), (Vec2{150, 200}));
+  paint(corner);
+  ASSERT_EQ(screen.width, 400);
+  EXPECT_EQ(at(124, 100), blue);
+  EXPECT_EQ(at(125, 5), red);
+  EXPECT_EQ(at(140, 100), black);
+  EXPECT_EQ(at(274, 199), black);
+  EXPECT_EQ(at(275, 100), blue);
+
+  // Narrower than 9:21, it keeps strips above and below.
+  renderer().frameOffScreen(200, 500);
+  EXPECT_EQ(service<Display>().size(), (Vec2{200, 466}));
+  paint(corner);
+  ASSERT_EQ(screen.height, 500);
+  EXPECT_EQ(at(100, 16), blue);
+  EXPECT_EQ(at(5, 17), red);
+  EXPECT_EQ(at(100, 482), black);
+  EXPECT_EQ(at(100, 483), blue);
+}
+
 } // namespace
 } // namespace brixo
