@@ -14,7 +14,7 @@ worlds=(
   $'offline\nremote cf_show_langage 3\nset store.outcome \'"Disconnect"\''
   $'reply game.sandbox.test 200 \'{"status":1}\'\nremote cf_show_langage 1\nset device.memoryMb 1024'
 )
-sizes=(540x960 540x1200 720x960 540x960)
+sizes=(540x960 540x1200 720x960 1280x720)
 
 soak() { # PLAYTEST SECONDS SEED
   local seed=$3 work
