@@ -25,7 +25,8 @@ struct Arguments {
 void describe(CLI::App& line, Arguments& arguments) {
   line.add_option("--data", arguments.session.dataFolder, "The data folder; by default a fresh temporary one");
   line.add_option("--seed", arguments.session.seed, "Seeds the game, the sandbox and the monkey");
-  line.add_option("--size", arguments.size, "The screen in pixels, such as 540x960");
+  line.add_option("--size", arguments.size,
+                  "The window in pixels, such as 540x960; a wide one frames the game upright");
   line.add_option("--content", arguments.session.contentFolder, "Files to lay over content/")
       ->check(CLI::ExistingDirectory);
   line.add_option("--trace", arguments.session.traceFile, "Writes a line here for everything that leaves the app");
