@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -182,9 +183,13 @@ void Renderer::screenshot(const std::filesystem::path& file) {
 int Renderer::drawCalls() const {
   if (!device_) return 0;
   const bool framed = !device_->window.frame().fillsWindow();
-  const size_t surroundCalls =
-      device_->backdrop ? device_->backdropFrame->margins().size() : device_->around.runs().size();
-  return static_cast<int>(device_->batch.runs().size() + (framed ? surroundCalls : 0));
+  // A kept surround is one copy for each strip beside the picture.
+  const auto strips = [&] {
+    return std::ranges::count_if(device_->backdropFrame->margins(),
+                                 [](const PixelArea& strip) { return strip.width > 0 && strip.height > 0; });
+  };
+  const auto surroundCalls = !framed ? 0 : device_->backdrop ? strips() : std::ssize(device_->around.runs());
+  return static_cast<int>(std::ssize(device_->batch.runs()) + surroundCalls);
 }
 
 const Batch& Renderer::batch() { return device().batch; }
