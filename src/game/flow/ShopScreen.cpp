@@ -33,6 +33,7 @@ void ShopScreen::Initialize(UIManager& manager) {
 }
 
 void ShopScreen::fillPack(Node& pack, const std::string& skuid) const {
+  if (InappHelper::Instance().isWithheldId(skuid)) return pack.hide();
   const bool sellsGold = skuid != "removeads";
   const int money = sellsGold ? goldOf(skuid) : -1;
   if (sellsGold) pack.child(0).get<Label>().text = SdkUtil::converMoney(money);

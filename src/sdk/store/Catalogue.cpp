@@ -1,5 +1,7 @@
 #include "sdk/store/Catalogue.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Register.h"
@@ -44,8 +46,24 @@ void Catalogue::use(std::string_view text) {
   const std::string code = CountryCodeUtil::convertToCountryCode(prefs().getText(DeviceIdentity::countryKey));
   const InappCountryOb* country = countries.contains(code) ? countries.find(code) : countries.find("default");
   if (!country) throw JsonError("the list has neither \"" + code + "\" nor \"default\"");
-  current_ = *country;
+  InappCountryOb chosen = *country;
+  withholdUnreadable(chosen);
+  current_ = std::move(chosen);
   listAll = std::move(countries);
+}
+
+/// Each connection loads the list again; a package is named once while it stays withheld.
+void Catalogue::withholdUnreadable(InappCountryOb& country) {
+  const auto before = std::exchange(withheld_, {});
+  for (const auto& [id, package] : OrderedMap(country.listWithId)) {
+    const auto why = package->rcv.unreadableGrant();
+    if (!why) continue;
+    const bool wasWithheld = std::ranges::any_of(before, [&](const auto& old) { return old->id == id; });
+    if (!wasWithheld) logLine("corvelkit: IAP {} is not offered: its receiver's {}", id, *why);
+    withheld_.push_back(package);
+    country.listWithId.erase(id);
+    country.listWithSku.erase(package->sku);
+  }
 }
 
 void Catalogue::getListSkuApp() {
@@ -59,6 +77,14 @@ void Catalogue::getListSkuApp() {
   std::error_code ignored; // the download reports what is wrong with the folder
   std::filesystem::create_directories(file.parent_path(), ignored);
   std::filesystem::exists(file, ignored) ? onDone(1) : DownLoadUtil::downloadText(url, file, onDone);
+}
+
+bool Catalogue::isWithheld(std::string_view sku) const {
+  return std::ranges::any_of(withheld_, [&](const auto& package) { return package->sku == sku; });
+}
+
+bool Catalogue::isWithheldId(std::string_view skuId) const {
+  return std::ranges::any_of(withheld_, [&](const auto& package) { return package->id == skuId; });
 }
 
 const PkgObject& Catalogue::orBlank(std::string_view skuId) const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sdk/store/InappUtil.h"
 
@@ -31,6 +33,9 @@ public:
   int getPointVip(std::string_view skuId) const { return orBlank(skuId).vip; }
   int getDayReward(std::string_view skuId) const { return orBlank(skuId).periodSub; }
   int GetPurchaseDate(std::string_view skuId) const { return orBlank(skuId).dayPurchased; }
+  /// A package of the list whose grant cannot be read: it is not offered, and an order for it is not confirmed.
+  bool isWithheld(std::string_view sku) const;
+  bool isWithheldId(std::string_view skuId) const;
   /// An unknown store id is answered as it is.
   std::string getSkuIdBySku(const std::string& sku) const;
 
@@ -39,9 +44,11 @@ protected:
 
 private:
   void use(std::string_view text);
+  void withholdUnreadable(InappCountryOb& country);
 
   InappUtil::Countries listAll;
   InappCountryOb current_;
+  std::vector<std::shared_ptr<PkgObject>> withheld_;
 };
 
 } // namespace brixo

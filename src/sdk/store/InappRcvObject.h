@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ public:
   const InappRcvItemsObject* getEquipment(std::string_view key) const {
     return key.empty() ? nullptr : getEquipments().find(key);
   }
+  /// What keeps a purchase from granting what the catalogue means: an entry without an amount, or an amount that
+  /// is no 32-bit whole number or, for money and items, below zero. None when every entry reads.
+  std::optional<std::string> unreadableGrant() const;
   /// It holds something that only the game can hand out.
   bool hasGoods() const { return !getMoneys().empty() || !getItems().empty() || !getEquipments().empty(); }
 

@@ -175,6 +175,13 @@ void PurchaseFlow::OnPurchasePending(const StoreOrder& order) {
     return m_StoreController.confirm(order);
   }
   const StoreProduct& product = order.cart[0];
+  if (catalogue_.isWithheld(product.id)) {
+    // Confirmed, it would be paid for nothing; dropped, the player could never get it back.
+    return logLine(
+        "corvelkit: IAP OnPurchasePending {} is not granted: its receiver cannot be read, so the order "
+        "waits unconfirmed with the store",
+        product.id);
+  }
   if (mustWaitForGame(product.id)) return held_.push_back(order);
 
   if (const auto purchaseDate = ReceiptValidator::validate(order.receipt, product.id)) {

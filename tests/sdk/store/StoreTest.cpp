@@ -95,6 +95,33 @@ TEST_F(Store, ProductsTakeTheirPeriodsRememberedPricesAndRewards) {
   EXPECT_EQ(traced("log", "corvelkit: ex=").size(), 2u);
 }
 
+TEST_F(Store, APackWhoseGrantCannotBeReadIsNotOfferedAndItsOldOrderWaitsUnconfirmed) {
+  const auto pack = [](int number, std::string_view money) {
+    return fmt::format(R"({{"id":"gold_{0}","pkg":"brixo.gold.{0}","price":"1","receiver":{{"money":"{1}"}}}})", number,
+                       money);
+  };
+  writeList(R"({"default":{"consum":[)" + pack(1, "gold:-5000") + "," + pack(2, "gold:lots") + "," +
+            pack(3, "gold:99999999999") + "," + pack(4, "gold:7,gem") + "," + pack(5, "gold:9,") + "]}}");
+  auto& ledger = sandbox().standIn<StoreBilling>().ledger();
+  ledger.add({.sku = "brixo.gold.1", .paidAt = 1'800'000'000});
+  play("pref cf_open_ad_showat int 0");
+  boot();
+  play(R"(expect count log 'is not offered' 4
+          expect seen log 'brixo.gold.1 is not granted'
+          tap MainScreen.openShopBtn
+          wait 0.3
+          expect not shown ShopScreen.listPack[4]
+          expect not shown ShopScreen.listPack[1]
+          expect text ShopScreen.listPack[0]/Amount 9)");
+  EXPECT_FALSE(buy("gold_1"));
+  EXPECT_TRUE(buy("gold_5"));
+  pay();
+  EXPECT_THAT(answers, ElementsAre("1 brixo.gold.5"));
+  EXPECT_THAT(traced("store", "confirm"), testing::SizeIs(1));
+  EXPECT_EQ(ledger.orders().at(0).state, StoreLedger::State::Paid);
+  EXPECT_EQ(DataManager::Gold(), 0);
+}
+
 TEST_F(Store, ARunningPurchaseBlocksOthersUntilItCountsAsLost) {
   boot();
   EXPECT_FALSE(buy("nothing"));
