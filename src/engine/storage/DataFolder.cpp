@@ -21,11 +21,25 @@ fs::path pathInEnvironment(const char* variable) {
   return value ? value : "";
 }
 
+/// Opens the file "lock", or the folder itself when something other than a file stands in its place: opening a pipe
+/// would wait for ever.
+void openLock(std::optional<OpenFile>& lock, const fs::path& folder) {
+  const fs::path file = folder / "lock";
+  std::error_code missing;
+  const fs::file_type type = fs::status(file, missing).type();
+  if (type == fs::file_type::not_found || type == fs::file_type::regular) {
+    lock.emplace(file, O_RDONLY | O_CREAT);
+    return;
+  }
+  logLine("{} is no regular file, so the folder itself is locked", file.string());
+  lock.emplace(folder, O_RDONLY | O_DIRECTORY);
+}
+
 } // namespace
 
 DataFolder::DataFolder(const fs::path& path) : path_(created(path)) {
   try {
-    lock_.emplace(path_ / "lock", O_RDONLY | O_CREAT);
+    openLock(lock_, path_);
   } catch (const std::system_error& error) {
     // Nothing can be written there, so another copy of the game cannot spoil what this one reads.
     if (error.code() != std::errc::read_only_file_system && error.code() != std::errc::permission_denied) throw;

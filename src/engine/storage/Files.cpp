@@ -3,15 +3,27 @@
 #include <fcntl.h>
 
 #include "base/Digest.h"
+#include "base/Log.h"
 #include "engine/storage/OpenFile.h"
 
 namespace brixo {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> readFile(const fs::path& path) {
+std::optional<std::string> readFile(const fs::path& path, size_t largest) {
   if (!fs::exists(path)) return std::nullopt;
-  return OpenFile(path, O_RDONLY).readAll();
+  // Without O_NONBLOCK, opening a pipe waits for somebody to write into it.
+  OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  if (!file.isRegular()) {
+    logLine("{} is no regular file, and is taken as missing", path.string());
+    return std::nullopt;
+  }
+  if (const int64_t size = file.size(); size > static_cast<int64_t>(largest)) {
+    logLine("{} holds {} bytes, more than the {} it can sensibly hold, and is taken as missing", path.string(), size,
+            largest);
+    return std::nullopt;
+  }
+  return file.readAll();
 }
 
 void replaceFile(const fs::path& path, std::string_view bytes) {

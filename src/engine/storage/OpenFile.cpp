@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -23,6 +24,18 @@ std::string OpenFile::readAll() {
     bytes.append(block, count);
   }
   return bytes;
+}
+
+bool OpenFile::isRegular() const {
+  struct stat status {};
+  if (fstat(descriptor_, &status) != 0) fail();
+  return S_ISREG(status.st_mode);
+}
+
+int64_t OpenFile::size() const {
+  struct stat status {};
+  if (fstat(descriptor_, &status) != 0) fail();
+  return status.st_size;
 }
 
 void OpenFile::writeAndSync(std::string_view bytes) {

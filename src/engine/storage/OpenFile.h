@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ public:
   ~OpenFile();
 
   std::string readAll();
+  /// A plain file, not a folder, a pipe or a device.
+  bool isRegular() const;
+  /// In bytes, as the file system has it now.
+  int64_t size() const;
   /// Returns once the bytes are on the disk.
   void writeAndSync(std::string_view bytes);
   /// Returns once everything written to it, or for a folder the names that it holds, is on the disk.

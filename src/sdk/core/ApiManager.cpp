@@ -1,6 +1,7 @@
 #include "sdk/core/ApiManager.h"
 
-#include <fcntl.h>
+#include <cerrno>
+#include <system_error>
 
 #include "base/CivilTime.h"
 #include "base/Log.h"
@@ -8,7 +9,6 @@
 #include "engine/content/Register.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/OpenFile.h"
 #include "platform/Settings.h"
 #include "sdk/core/DownloadCache.h"
 
@@ -20,7 +20,9 @@ bool isWorthCaching(std::string_view text) { return text::length(text) > 5; }
 std::vector<FormFile> readFormFiles(const FormFields& dicfiles) {
   std::vector<FormFile> files;
   for (const auto& [field, path] : dicfiles) {
-    files.push_back({field, std::filesystem::path(path).filename(), OpenFile(path, O_RDONLY).readAll()});
+    auto bytes = readFile(path);
+    if (!bytes) throw std::system_error(ENOENT, std::generic_category(), path);
+    files.push_back({field, std::filesystem::path(path).filename(), std::move(*bytes)});
   }
   return files;
 }

@@ -1,10 +1,10 @@
 #include "sdk/core/FileHandler.h"
 
-#include <fcntl.h>
+#include <cerrno>
+#include <system_error>
 
 #include "base/Log.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/OpenFile.h"
 
 namespace brixo {
 
@@ -15,7 +15,9 @@ void FileHandler::writeBytes(const std::filesystem::path& path, std::string_view
 
 std::string FileHandler::readBytes(const std::filesystem::path& path) {
   logLine("corvelkit: readBytes path={}", path.string());
-  return OpenFile(path, O_RDONLY).readAll();
+  auto bytes = readFile(path);
+  if (!bytes) throw std::system_error(ENOENT, std::generic_category(), path.string());
+  return std::move(*bytes);
 }
 
 bool FileHandler::isExist(const std::filesystem::path& path) {

@@ -17,6 +17,8 @@ namespace brixo {
 namespace {
 
 constexpr std::string_view listFile = "/files/cf_ina_ga.txt";
+/// Hundreds of times the size of any list a country needs.
+constexpr size_t largestList = 1 << 20;
 constexpr std::string_view linkKey = "mem_link_inapp";
 /// In front of a link whose list has arrived.
 constexpr std::string_view downloadedMark = "105";
@@ -35,7 +37,7 @@ REGISTER_CONTENT("Inapp/Android/data", ".json",
 void Catalogue::initData() {
   // From the data folder on, so that the line is the same wherever that lies.
   logLine("corvelkit: IAP fetchInitialProducts path={}", listFile);
-  const std::string downloaded = readFile(listPath()).value_or("");
+  const std::string downloaded = readFile(listPath(), largestList).value_or("");
   if (!isTooShort(downloaded) && logFailureOf([&] { use(downloaded); })) return;
   logLine("corvelkit: IAP fetchInitialProducts read default");
   use(builtInList());

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <numeric>
 
@@ -54,6 +55,10 @@ TEST_F(Store, ADownloadedListReplacesTheBuiltInOneUnlessItIsUnusable) {
     catalogue.initData();
     EXPECT_EQ(catalogue.getMoneyRcv("gold_1", "gold"), gold) << text;
   }
+  std::filesystem::remove(dataPath() / "files/cf_ina_ga.txt");
+  ASSERT_EQ(mkfifo((dataPath() / "files/cf_ina_ga.txt").c_str(), 0600), 0);
+  catalogue.initData();
+  EXPECT_EQ(catalogue.getMoneyRcv("gold_1", "gold"), 5000) << "a pipe is no list";
 }
 
 TEST_F(Store, TheLinkedListIsDownloadedOnceAndTakenAtTheNextConnection) {
