@@ -7,7 +7,9 @@
 
 #include "base/Enum.h"
 #include "base/JsonValue.h"
+#include "base/Log.h"
 #include "base/Text.h"
+#include "engine/net/Url.h"
 #include "engine/storage/DataFolder.h"
 #include "sdk/core/ApiManager.h"
 #include "sdk/core/AppConfig.h"
@@ -51,6 +53,16 @@ void post(const std::string& url, const std::string& jsonData, std::function<voi
   if (!ApiManager::Exists()) return done(false);
   ApiManager::Instance().postRequest(
       url, jsonData, [done](bool success, const std::string& reply) { done(success && saysAccepted(reply)); });
+}
+
+/// The stored base, unless it is no web address: then every record would fail, and wait in the file for ever.
+std::string logBase() {
+  static bool isTold = false;
+  const std::string stored = prefs().getText("mem_url_log", AppConfig::urlLogEvent());
+  if (Url::parse(stored)) return stored;
+  if (!std::exchange(isTold, true))
+    logLine("corvelkit: mem_url_log is no http or https address; the built-in one is used");
+  return AppConfig::urlLogEvent();
 }
 
 } // namespace
@@ -147,8 +159,8 @@ void LogEventApi::pushMemLog() {
 std::string LogEventApi::getbaseParam(MyEventLog eventLog) {
   const DeviceIdentity& device = deviceIdentity();
   const std::string adsId = device.AdsIdentify();
-  return fmt::format("{}/{}?gameid={}&deviceid={}&version={}&platform={}&country={}&createTime={}",
-                     prefs().getText("mem_url_log", AppConfig::urlLogEvent()), enumName(eventLog), AppConfig::gameID(),
+  return fmt::format("{}/{}?gameid={}&deviceid={}&version={}&platform={}&country={}&createTime={}", logBase(),
+                     enumName(eventLog), AppConfig::gameID(),
                      text::percentEncode(text::length(adsId) > 2 ? adsId : device.deviceid), AppConfig::verapp,
                      AppConfig::platformName, text::percentEncode(device.countryCode()),
                      GameHelperAndroid::CurrentTimeMilisReal() / 1000);

@@ -26,6 +26,10 @@ struct ObjectLog {
 /// logged, and the records stay in memory.
 class RetryFile {
 public:
+  /// Past either, the oldest records are dropped: a log server that is down for months must not fill the disk.
+  static constexpr size_t mostRecords = 1000;
+  static constexpr size_t mostBytes = 2 << 20;
+
   /// Reads the file, without the records that have failed too often and for too long.
   RetryFile(std::filesystem::path path, int64_t nowMillis);
 
@@ -39,11 +43,16 @@ public:
 private:
   void readLog(int64_t nowMillis);
   void saveListLog();
+  /// Drops the oldest records past the limits, and says whether it dropped any.
+  bool dropOldest();
 
   std::filesystem::path path_;
   std::deque<ObjectLog> listQueueLog;
+  /// The size of their lines in the file.
+  size_t bytes_ = 0;
   /// The file lacks a record or ends inside a line, so the next write must be a whole one.
   bool needsRewrite_ = false;
+  bool hasToldOfDrops_ = false;
 };
 
 } // namespace brixo::Myapi

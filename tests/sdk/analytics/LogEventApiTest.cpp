@@ -1,4 +1,7 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
+
+#include "base/Text.h"
 
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
@@ -12,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 class LogEventApiTest : public SdkCoreTest {
 protected:
@@ -76,6 +80,42 @@ TEST_F(LogEventApiTest, ARecordSurvivesAFileThatCannotBeWritten) {
   remove(file());
   send(2);
   EXPECT_THAT(*readFile(file()), AllOf(HasSubstr(R"({"n":1})"), HasSubstr(R"({"n":2})")));
+}
+
+TEST_F(LogEventApiTest, TheFileKeepsOnlyTheNewestRecordsPastItsLimits) {
+  std::string lines;
+  for (size_t n = 0; n < RetryFile::mostRecords + 5; ++n) {
+    lines += fmt::format("1800000000000;s;0;s;http://log.sandbox.test/api/login;s;{{\"n\":{}}}\n", n);
+  }
+  replaceFile(file(), lines);
+  play("offline");
+  send(-1);
+  auto kept = text::split(*readFile(file()), "\n");
+  EXPECT_EQ(kept.size(), RetryFile::mostRecords + 1) << "and the end of the last line";
+  EXPECT_THAT(kept.front(), HasSubstr(R"({"n":6})"));
+  EXPECT_THAT(kept.at(kept.size() - 2), HasSubstr(R"({"n":-1})"));
+
+  api().LogEvent(MyEventLog::logDie, std::string(RetryFile::mostBytes, 'x'));
+  play("wait 0.2");
+  EXPECT_LE(fs::file_size(file()), RetryFile::mostBytes);
+  EXPECT_THAT(traced("log", "are dropped"), ElementsAre(HasSubstr("the oldest 5 are dropped")));
+}
+
+TEST_F(LogEventApiTest, APipeInPlaceOfTheFileIsReplacedByTheNextRecord) {
+  ASSERT_EQ(mkfifo(file().c_str(), 0600), 0);
+  play("offline");
+  send(1);
+  EXPECT_TRUE(fs::is_regular_file(file()));
+  EXPECT_THAT(*readFile(file()), HasSubstr(R"({"n":1})"));
+  EXPECT_THAT(traced("log", "log.dat is no regular file"), testing::SizeIs(1));
+}
+
+TEST_F(LogEventApiTest, AStoredBaseThatIsNoWebAddressGivesWayToTheBuiltInOne) {
+  play("pref mem_url_log text 'mailto:ops'");
+  send(1);
+  send(2);
+  EXPECT_THAT(received(), ElementsAre(R"(logDie {"n":1})", R"(logDie {"n":2})"));
+  EXPECT_THAT(traced("log", "mem_url_log is no http or https address"), testing::SizeIs(1));
 }
 
 TEST_F(LogEventApiTest, WithoutTheRequestLayerARecordIsQueued) {
