@@ -9,6 +9,7 @@
 #include "sdk/core/LoggedFailure.h"
 #include "sdk/core/PromoClickMarks.h"
 #include "sdk/core/SdkUtil.h"
+#include "sdk/core/StoredInt.h"
 
 namespace brixo {
 namespace {
@@ -56,7 +57,7 @@ void FIRhelper::onStart() {
   logLine("corvelkit: fir Start 0");
   CBCheckUpdate.raise();
   isFetchConfig = 0;
-  perPostAdVa = prefs().getInt("mem_va_of_ad_postfir", 100);
+  perPostAdVa = storedShare("mem_va_of_ad_postfir", 100);
   service<AnalyticsService>().checkDependencies(
       guarded(this, [this](DependencyStatus status) { onDependencies(status); }));
   requestPermissionNoti();

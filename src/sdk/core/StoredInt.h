@@ -18,4 +18,11 @@ struct StoredInt {
   void operator++() const { *this = saturatingAdd(get(), 1); }
 };
 
+/// The percentage of a revenue that is reported. A negative one, which an older version may have stored, counts as
+/// absent.
+inline int storedShare(std::string_view key, int fallback) {
+  const int value = prefs().getInt(key, fallback);
+  return value < 0 ? fallback : value;
+}
+
 } // namespace brixo

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/net/Url.h"
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/analytics/FIRhelper.h"
 #include "sdk/core/AdSkip.h"
@@ -26,7 +27,16 @@ struct FlatKey {
   /// A percentage is stored as a share of at most `most`, and kept in this variable.
   float* percent = nullptr;
   float most = 0;
+  /// A value that fails it counts as absent, with a line of the log that says why.
+  bool (*accepts)(std::string_view) = nullptr;
+  std::string_view refusal;
 };
+
+/// The share of a revenue that is reported: below zero it would report a loss.
+bool isRevenueShare(std::string_view value) { return text::toDouble(value).value_or(0) >= 0; }
+constexpr std::string_view negativeShare = "is a negative percentage";
+
+bool isWebAddress(std::string_view value) { return Url::parse(value).has_value(); }
 
 void onlyStore(const std::string&) {}
 
@@ -78,18 +88,26 @@ constexpr FlatKey sdkKeys[] = {
     {.remote = "cf_adaudio_deltatime"},
     {.remote = "cf_adaudio_cofull"},
     {.remote = "cf_flag_mylog", .stored = "mem_flag_log"},
-    {.remote = "cf_url_mylog", .stored = "mem_url_log", .text = onlyStore},
+    {.remote = "cf_url_mylog",
+     .stored = "mem_url_log",
+     .text = onlyStore,
+     .accepts = isWebAddress,
+     .refusal = "is no http or https address"},
     {.remote = "is_unload_when_lowmem"},
     {.remote = "is_vali_appsf"},
-    {.remote = "cf_per_post_adva", .stored = "mem_va_of_ad_postfir", .then = assign<&FIRhelper::perPostAdVa>},
+    {.remote = "cf_per_post_adva",
+     .stored = "mem_va_of_ad_postfir",
+     .then = assign<&FIRhelper::perPostAdVa>,
+     .accepts = isRevenueShare,
+     .refusal = negativeShare},
     {.remote = "time_splash_scr", .then = setSplashTime},
     {.remote = "cf_show_first_open"},
     {.remote = "cf_count_show_aodiomob", .then = HandOvers::setCountShowAudioMob},
     {.remote = "cf_time_close_ntfull"},
     {.remote = "cf_time_close_ntfull2"},
     {.remote = "cf_show_langage"},
-    {.remote = "cf_per_post_iap"},
-    {.remote = "cf_per_postfir_iap"},
+    {.remote = "cf_per_post_iap", .accepts = isRevenueShare, .refusal = negativeShare},
+    {.remote = "cf_per_postfir_iap", .accepts = isRevenueShare, .refusal = negativeShare},
     {.remote = "cf_use_native_cl", .then = assignToAds<&AdsHelper::useNativeCollapse>},
     {.remote = "cf_bnnt_refresh"},
     {.remote = "cf_ntcl_closeclick",
@@ -109,7 +127,11 @@ constexpr FlatKey sdkKeys[] = {
     {.remote = "cf_post_ad_ntfull2", .percent = &FIRhelper::perPostAdsNtFull2, .most = 1},
     {.remote = "cf_ntcl_flic", .stored = "mem_cf_ntcl_flic", .text = HandOvers::setCfNtCl},
     {.remote = "cf_admob_targeting", .text = HandOvers::targetTing},
-    {.remote = "cf_fb_per_post_ads", .stored = "fb_mem_per_post", .then = HandOvers::setFbPerPost},
+    {.remote = "cf_fb_per_post_ads",
+     .stored = "fb_mem_per_post",
+     .then = HandOvers::setFbPerPost,
+     .accepts = isRevenueShare,
+     .refusal = negativeShare},
     {.remote = "cf_logic_skip", .then = setLogicSkip},
     {.remote = "cf_deltatime_nextloadid", .stored = "cf_deltime_load_admob2id", .then = HandOvers::setTimeDeltaLoad},
     {.remote = "cf_admob_load_all"},
@@ -129,6 +151,9 @@ constexpr FlatKey gameKeys[] = {
 void read(const FlatKey& key) {
   const auto value = remoteText(key.remote);
   if (!value || (key.onlyIf && !key.onlyIf())) return;
+  if (key.accepts && !key.accepts(*value)) {
+    return logLine("corvelkit: fir {} {}, and counts as absent", key.remote, key.refusal);
+  }
   const std::string_view stored = key.stored.empty() ? key.remote : key.stored;
   if (key.text) {
     prefs().setText(stored, *value);

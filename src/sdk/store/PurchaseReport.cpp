@@ -13,6 +13,7 @@
 #include "sdk/analytics/FIRhelper.h"
 #include "sdk/analytics/LogEventApi.h"
 #include "sdk/core/InstallOrigin.h"
+#include "sdk/core/StoredInt.h"
 
 namespace brixo::PurchaseReport {
 namespace {
@@ -47,7 +48,7 @@ void click(const std::string& sku) { FIRhelper::logEvent("IAP_click_" + shortId(
 void failure(const std::string& sku) { FIRhelper::logEvent("IAP_fail_" + shortId(sku)); }
 
 void success(const StoreProduct& product, const std::string& transactionId, const std::string& buyWhere) {
-  const int per = prefs().getInt("cf_per_post_iap", 70);
+  const int per = storedShare("cf_per_post_iap", 70);
   const float value = product.price.toFloat() * static_cast<float>(per) / 100;
   FIRhelper::logEvent("IAP_suc_purchase");
   FIRhelper::logEvent("IAP_suc_" + shortId(product.id));

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/storage/Files.h"
 #include "sdk/ads/AdsHelper.h"
+#include "sdk/analytics/AdRevenue.h"
 #include "sdk/analytics/FIRhelper.h"
 #include "sdk/analytics/LogEventManager.h"
 #include "sdk/core/AdSkip.h"
@@ -11,6 +12,7 @@
 #include "sdk/networks/audio/AdAudioHelper.h"
 #include "sdk/remote/RemoteConfiguration.h"
 #include "sdk/shell/tuning/AutoPerformanceOptimizer.h"
+#include "sdk/store/InappHelper.h"
 #include "support/SdkCoreTest.h"
 
 namespace brixo {
@@ -323,6 +325,30 @@ TEST_F(Remote, OddNumbersAreRoundedSaturatedOrSkipped) {
   EXPECT_EQ(FIRhelper::FirConfigGet("cf_per_post_iap", 5), 5);
   EXPECT_EQ(FIRhelper::FirConfigGet("cf_time_close_ntfull2", 5), std::numeric_limits<int>::min());
   play("expect count log 'cf_per_post_iap=99999999999 is beyond 32 bits' 2");
+}
+
+TEST_F(Remote, ANegativeShareOfARevenueOrALogAddressThatIsNoWebAddressCountsAsAbsent) {
+  play(R"(pref cf_per_post_iap int -70
+          remote cf_per_post_iap -70
+          remote cf_per_post_adva -1
+          remote cf_fb_per_post_ads -5
+          remote cf_per_postfir_iap -0.5
+          remote cf_url_mylog log.example/api
+          remote cf_game_mode 1)");
+  boot();
+  play(R"(expect pref cf_per_post_iap -70
+          expect not stored mem_va_of_ad_postfir
+          expect not stored fb_mem_per_post
+          expect not stored cf_per_postfir_iap
+          expect not stored mem_url_log
+          expect pref cf_game_mode 1
+          expect seen log 'fir cf_per_post_iap is a negative percentage, and counts as absent'
+          expect seen log 'fir cf_url_mylog is no http or https address, and counts as absent'
+          expect count log 'counts as absent' 5)");
+  EXPECT_EQ(std::tuple(AdRevenue::perPostAdVa, AdsAFbMy::FbPerPost), std::tuple(100, 5));
+
+  InappHelper::Instance().BuyPackage("gold_1", "test", [](const PurchaseCallback&) {});
+  play("until 3 shown SandboxStore\ntap SandboxStore.buyBtn\nwait 1\nexpect seen attribution af_revenue=0.6930");
 }
 
 TEST_F(Remote, WithoutAdKeysNothingIsAppliedButTheOtherParsersRun) {

@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/core/LoggedFailure.h"
+#include "sdk/core/StoredInt.h"
 #include "sdk/networks/facebook/AdsFbMyBridge.h"
 
 namespace brixo {
@@ -16,7 +17,7 @@ void AdsAFbMy::InitAds() {
   initNativeFull(dicPLNtFull, "corvelkit: ads full nt fbmy init adCfPlacementNtFull=");
   initNativeFull(dicPLNtIcFull, "corvelkit: ads full nt fbmy init adCfPlacementNtIcFull=");
   fullAdNetwork = "fb";
-  FbPerPost = prefs().getInt("fb_mem_per_post", 5);
+  FbPerPost = storedShare("fb_mem_per_post", 5);
 }
 
 void AdsAFbMy::initNativeFull(Placements<AdPlacementFull>& dic, std::string_view logPrefix) {
