@@ -113,6 +113,28 @@ TEST_F(PvpServer, TheResidentsAreAsStrongAsTheServerSays) {
 
 std::string repeated(const std::string& element, int count) { return text::join(std::vector(count, element), ","); }
 
+struct Failure {
+  int status;
+  const char *body, *logged;
+};
+
+class PvpFailingServer : public PvpTest, public testing::WithParamInterface<Failure> {};
+
+TEST_P(PvpFailingServer, NamesTheAddressAndWhatFailedOnceForEachRequest) {
+  sandbox().web().reply("/login", GetParam().status, GetParam().body);
+  boot(squad(3));
+  const auto failures = traced("log", "game server http://game.sandbox.test/api/brixoio/v2/login failed: ");
+  EXPECT_THAT(failures, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(failures, testing::Each(HasSubstr(GetParam().logged)));
+  EXPECT_EQ(failures.size(), traced("http", "brixoio/v2/login?").size());
+  EXPECT_THAT(failures, testing::Each(testing::Not(HasSubstr("userId"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PvpFailingServer,
+                         testing::Values(Failure{500, "", "HTTP status 500"},
+                                         Failure{0, "", "Cannot connect to destination host"},
+                                         Failure{200, R"({"status":1,"count_win":)", "failed: "}));
+
 /// One reply that is given to all five requests.
 std::string hostileReply(int number) {
   const std::string oddBase =

@@ -11,9 +11,9 @@ namespace brixo::io {
 
 using std::to_string;
 
-std::string GameRequest::url() const {
-  return fmt::format("{}{}?ver={}&{}", APIUrls::baseApiUrl(), endpoint, APIUrls::Ver, encodeForm(query));
-}
+std::string GameRequest::url() const { return fmt::format("{}?ver={}&{}", address(), APIUrls::Ver, encodeForm(query)); }
+
+std::string GameRequest::address() const { return fmt::format("{}{}", APIUrls::baseApiUrl(), endpoint); }
 
 void LoginApi::login(const std::string& userId, const std::string& countryCode, Callback cb) {
   send({.endpoint = APIUrls::apiUrlLogin,

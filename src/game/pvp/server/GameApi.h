@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ struct GameRequest {
   RequestOptions options;
 
   std::string url() const;
+  /// Without the query, which names the player.
+  std::string address() const;
 };
 
 /// What the five requests to the game server share. Each callback is called exactly once.
@@ -37,9 +40,26 @@ protected:
       if (callBack) runGuarded([&] { callBack(reply); });
     };
     const int64_t id = this->addQueueCallback(SdkUtil::CurrentTimeMilis(), shielded);
+    addresses_[id] = request.address();
     if (request.form.empty()) return this->PostRequest(id, request.url(), std::string(), request.options);
     this->PostRequest(id, request.url(), request.form, {}, request.options);
   }
+
+  void Process(int64_t idRequest, const Reply& data) override {
+    addresses_.erase(idRequest);
+    SingleTonApi<T, Reply>::Process(idRequest, data);
+  }
+
+  /// Each failure is logged once, since no caller says what it was.
+  void OnError(int64_t idRequest, const std::string& error) override {
+    const auto address = addresses_.extract(idRequest);
+    logLine("corvelkit: game server {} failed: {}", address ? address.mapped() : "request", error);
+    SingleTonApi<T, Reply>::OnError(idRequest, error);
+  }
+
+private:
+  /// By request id, until the outcome comes.
+  std::map<int64_t, std::string> addresses_;
 };
 
 } // namespace brixo::io
