@@ -78,12 +78,12 @@ trap 'rm -rf "$scratch"' EXIT
 for play in pvp_battle_full pvp_battle_large; do
   sed 's/{"id":9,"index"/{"id":7,"index"/g' "bench/$play.play" >"$scratch/$play.play"
 done
-runs=3 judge '100 against 100, no Medusa' "$scratch/pvp_battle_full.play" frame_ms_p99 1
+runs=5 judge '100 against 100, no Medusa' "$scratch/pvp_battle_full.play" frame_ms_p99 1
 full=$judged
 # Twice the army on grids twice as wide costs at most two and a half times as much.
-runs=3 judge '200 against 200, no Medusa' "--content bench/pvp_battle_large.content $scratch/pvp_battle_large.play" \
+runs=5 judge '200 against 200, no Medusa' "--content bench/pvp_battle_large.content $scratch/pvp_battle_large.play" \
   frame_ms_p99 "$(awk "BEGIN { print $(figure "$full" frame_ms_p99) * 2.5 }")"
-runs=3 show '200 against 200' '--content bench/pvp_battle_large.content bench/pvp_battle_large.play' frame_ms_p99
+runs=5 show '200 against 200' '--content bench/pvp_battle_large.content bench/pvp_battle_large.play' frame_ms_p99
 
 for button in playCampaignBtn playSurvivalBtn 'playTowerHeroBtns[0]' 'playPVPBtns[0]'; do
   judge "${button%[*}, drawn" '--draw -' frame_ms_max 50 < <(atMenu; printf 'mark\ntap MainScreen.%s\nwait 5\n' "$button")
