@@ -36,7 +36,16 @@ void Engine::frame(float seconds) {
 
   scheduler_.resumeAtEndOfFrame();
   scene_.removeDestroyed();
-  preferences_.commit();
+  commitPreferences();
+}
+
+void Engine::commitPreferences() {
+  // A commit that failed (a full disk) is tried again now and then, even with nothing new, so that what waits for the
+  // disk goes soon after room is made there.
+  constexpr double retrySeconds = 3;
+  if (preferences_.commit() || frameClock_.unscaledTime() < preferencesRetryAt_) return;
+  preferencesRetryAt_ = frameClock_.unscaledTime() + retrySeconds;
+  preferences_.retry();
 }
 
 void Engine::setPaused(bool paused) {

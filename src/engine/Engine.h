@@ -58,8 +58,11 @@ public:
   void quit();
 
 private:
+  void commitPreferences();
+
   Provided<Engine> provided_{*this};
   bool paused_ = false, focused_ = true, quitRequested_ = false;
+  double preferencesRetryAt_ = 0;
 
   DataFolder dataFolder_;
   Preferences preferences_{dataFolder_.path()};

@@ -231,6 +231,20 @@ TEST_F(Storage, AFullDiskIsLoggedOnceAndLosesNothing) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder / "sub"), {}), 1);
 }
 
+TEST_F(Storage, TheEngineTriesAFailedCommitAgainEveryFewSecondsWithNothingNew) {
+  Engine engine({.dataFolder = folder});
+  {
+    const FullDisk full;
+    prefs().setInt("gold", 10000);
+    engine.frame(0.1f);
+  }
+  for (int frame = 0; frame < 20; ++frame) engine.frame(0.1f);
+  EXPECT_FALSE(prefs().isWritten()) << "not every frame";
+  for (int frame = 0; frame < 20; ++frame) engine.frame(0.1f);
+  EXPECT_TRUE(prefs().isWritten());
+  EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("cannot be written")));
+}
+
 TEST_F(Storage, ASaveThatCannotBeWrittenIsReadAndNothingIsKept) {
   const auto killedAfterCommitting = [&](int gold) {
     if (fork() != 0) return wait(nullptr);

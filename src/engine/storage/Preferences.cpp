@@ -188,6 +188,14 @@ void Preferences::noteChange(std::string_view key) {
 bool Preferences::commit() { return write(false); }
 bool Preferences::save() { return write(true); }
 
+bool Preferences::retry() {
+  {
+    const std::scoped_lock lock(mutex_);
+    changed_ = changed_ || !unwritten_.empty();
+  }
+  return write(false);
+}
+
 bool Preferences::isWritten() const {
   const std::scoped_lock lock(mutex_);
   return unwritten_.empty();

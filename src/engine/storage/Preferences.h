@@ -55,9 +55,12 @@ public:
   void removeAll();
 
   /// Stores all changes since the last commit, or none of them; from then on they survive a kill. The engine calls it
-  /// after each frame. A failure is logged once, and the changes go with the next commit that has something new.
+  /// after each frame. A failure is logged once, and the changes go with the next commit that has something new, or
+  /// with a retry.
   /// True when every change so far is on the disk.
   bool commit();
+  /// Commits what a failed commit left, even with nothing new since.
+  bool retry();
   /// Commits and waits for the disk, so that the values also survive a power cut.
   bool save();
   /// Every change so far is on the disk, or held wherever this store keeps its values.

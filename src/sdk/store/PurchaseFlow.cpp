@@ -202,7 +202,7 @@ void PurchaseFlow::confirmOnceSaved(const StoreOrder& order, bool isSaved) {
 }
 
 void PurchaseFlow::confirmSavedOrders() {
-  if (unsaved_.empty() || !prefs().isWritten()) return;
+  if (unsaved_.empty() || !prefs().isWritten() || !prefs().save()) return;
   for (const StoreOrder& order : std::exchange(unsaved_, {})) {
     logLine("The order {} is on the disk and is confirmed now", order.transactionId);
     m_StoreController.confirm(order);
