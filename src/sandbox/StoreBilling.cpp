@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Enum.h"
+#include "base/Log.h"
 #include "base/Trace.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxStore.h"
@@ -155,12 +156,17 @@ void StoreBilling::pay(const std::string& sku) {
 
   const int wait = outcome == "Deferred" ? option("approvalSeconds").asInt() : 0;
   const auto days = rowOf(sku).value().find("days");
-  const StoreLedger::Order order = ledger_.add({.sku = sku,
+  const StoreLedger::Order* kept = ledger_.add({.sku = sku,
                                                 .type = fetched_.at(sku),
                                                 .state = wait > 0 ? State::Deferred : State::Paid,
                                                 .paidAt = ledger_.now() + wait,
                                                 .isTest = option("testPurchase").asBool(),
                                                 .periodSeconds = days ? days->asLong() * 86400 : 0});
+  if (!kept) {
+    logLine("The sandbox's store cannot keep an order of {} anywhere, so it takes no payment", sku);
+    return refuse(sku, Reason::PurchasingUnavailable);
+  }
+  const StoreLedger::Order order = *kept;
   if (outcome == "Disconnect") return dropConnection();
   deliver(order);
   if (wait == 0) return;

@@ -77,14 +77,15 @@ StoreLedger::StoreLedger(Sandbox& sandbox)
 
 int64_t StoreLedger::now() const { return sandbox_.serverMillis() / 1000; }
 
-void StoreLedger::save() const { keep(sandbox_.state(), spare_, "store", orders_); }
+bool StoreLedger::save() const { return keep(sandbox_.state(), spare_, "store", orders_); }
 
-const StoreLedger::Order& StoreLedger::add(Order order) {
+const StoreLedger::Order* StoreLedger::add(Order order) {
   order.id = fmt::format("SBX.{}-{:04}", now(), orders_.size() + 1);
   order.periodStart = order.paidAt;
   orders_.push_back(std::move(order));
-  save();
-  return orders_.back();
+  if (save()) return &orders_.back();
+  orders_.pop_back();
+  return nullptr;
 }
 
 bool StoreLedger::confirm(const std::string& id) {

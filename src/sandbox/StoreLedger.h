@@ -37,8 +37,9 @@ public:
   explicit StoreLedger(Sandbox& sandbox);
 
   const std::vector<Order>& orders() const { return orders_; }
-  /// Gives the order its id.
-  const Order& add(Order order);
+  /// Gives the order its id. Null, and nothing added, when the books cannot be kept anywhere: as a real store does,
+  /// this one takes no payment that it could forget.
+  const Order* add(Order order);
   /// False for an order that is unknown or not paid.
   bool confirm(const std::string& id);
   /// Approves the deferred orders whose time has come, and answers them; renews subscriptions.
@@ -55,7 +56,7 @@ public:
   int64_t now() const;
 
 private:
-  void save() const;
+  bool save() const;
 
   Sandbox& sandbox_;
   SandboxState spare_;

@@ -232,11 +232,11 @@ TEST_F(SandboxTest, TheStoresBooksWaitBesideADataFolderThatCannotTakeThem) {
   namespace fs = std::filesystem;
   const auto ledger = [this]() -> StoreLedger& { return sandbox->standIn<StoreBilling>().ledger(); };
   const fs::path books = folder.path() / "sandbox/store.json", spare = folder.path().string() + ".store";
-  const std::string first = ledger().add({.sku = "brixo.gold.1", .paidAt = 1}).id;
+  const std::string first = ledger().add({.sku = "brixo.gold.1", .paidAt = 1})->id;
   const std::string older = readFile(books).value();
   fs::remove(books);
   fs::create_directories(books / "blocker"); // nothing can take its name
-  const std::string second = ledger().add({.sku = "brixo.gold.2", .paidAt = 1}).id;
+  const std::string second = ledger().add({.sku = "brixo.gold.2", .paidAt = 1})->id;
   ledger().confirm(first);
   EXPECT_TRUE(fs::exists(spare / "store.json"));
 

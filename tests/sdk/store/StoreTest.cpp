@@ -221,10 +221,11 @@ TEST_F(Store, AnUnconfirmedOrderIsConfirmedBeforeItsProductIsBoughtAgain) {
 
 TEST_F(Store, AnOrderWhoseGoodsCannotBeSavedIsConfirmedOnlyOnceTheyAre) {
   boot();
+  buy("gold_1");
+  play("until 3 shown SandboxStore\ntap SandboxStore.buyBtn"); // the store has the order in its books
   {
     const FullDisk full;
-    buy("gold_1");
-    pay();
+    play("wait 1");
     play("expect not seen store confirm\nexpect shown SaveNotice\nmark");
     EXPECT_FALSE(buy("gold_1")) << "the order can be neither confirmed nor bought again";
     play(
@@ -235,9 +236,22 @@ TEST_F(Store, AnOrderWhoseGoodsCannotBeSavedIsConfirmedOnlyOnceTheyAre) {
   play("expect pref mem_tran_buy_pending ''");
 }
 
+TEST_F(Store, AStoreThatCannotKeepTheOrderTakesNoPayment) {
+  boot();
+  {
+    const FullDisk full;
+    buy("gold_1");
+    pay();
+  }
+  EXPECT_THAT(answers, ElementsAre("0 brixo.gold.1"));
+  EXPECT_EQ(DataManager::Gold(), 0);
+  play("expect not seen store confirm\nexpect seen log 'takes no payment'");
+  EXPECT_TRUE(buy("gold_1")) << "nothing is left open";
+}
+
 TEST_F(Store, OnlyItsOwnEntryMarksAnOrderAsGranted) {
   const std::string id =
-      sandbox().standIn<StoreBilling>().ledger().add({.sku = "brixo.gold.1", .paidAt = 1'800'000'000}).id;
+      sandbox().standIn<StoreBilling>().ledger().add({.sku = "brixo.gold.1", .paidAt = 1'800'000'000})->id;
   const std::string others = "brixo.gold.1;;" + id + "1@@brixo.gold.2;;";
   play("pref mem_tran_buy_pending text '" + others + "'");
   boot();
@@ -246,7 +260,7 @@ TEST_F(Store, OnlyItsOwnEntryMarksAnOrderAsGranted) {
 
 TEST_F(Store, ADuplicateTransactionEndsThePurchaseWithoutPayingTwice) {
   auto& ledger = sandbox().standIn<StoreBilling>().ledger();
-  const std::string id = ledger.add({.sku = "brixo.gold.1", .paidAt = 1'800'000'000}).id;
+  const std::string id = ledger.add({.sku = "brixo.gold.1", .paidAt = 1'800'000'000})->id;
   // Granted in an earlier run, and not yet delivered again in this one.
   play("pref mem_tran_buy_pending text 'brixo.gold.1;;" + id + "'\nset store.failing '[\"fetchPurchases\"]'");
   boot();
@@ -266,7 +280,7 @@ TEST_F(Store, ADuplicateTransactionEndsThePurchaseWithoutPayingTwice) {
 
   // What is owned is restored by the fetch, and the request still hears.
   ledger.confirm(
-      ledger.add({.sku = "brixo.removeads", .type = ProductType::NonConsumable, .paidAt = 1'800'000'000}).id);
+      ledger.add({.sku = "brixo.removeads", .type = ProductType::NonConsumable, .paidAt = 1'800'000'000})->id);
   play("set store.outcome '\"Paid\"'\nmark");
   buy("removeads");
   play("wait 1\nexpect seen log 'err follow buy'\nexpect pref iap_removeads_memp 1");
@@ -276,7 +290,7 @@ TEST_F(Store, ADuplicateTransactionEndsThePurchaseWithoutPayingTwice) {
 
 TEST_F(Store, AReceiptCountsOnlyWholeSignedAndForItsProduct) {
   auto& ledger = sandbox().standIn<StoreBilling>().ledger();
-  const std::string receipt = ledger.receiptOf(ledger.add({.sku = "brixo.gold.1", .paidAt = 1'800'000'000}));
+  const std::string receipt = ledger.receiptOf(*ledger.add({.sku = "brixo.gold.1", .paidAt = 1'800'000'000}));
   EXPECT_EQ(ReceiptValidator::validate(receipt, "brixo.gold.1"), 1'800'000'000);
   EXPECT_EQ(ReceiptValidator::validate(receipt, "brixo.gold.2"), std::nullopt);
   EXPECT_FALSE(ReceiptValidator::isIAPTest(receipt));
@@ -343,7 +357,7 @@ TEST_F(Store, ASubscriptionFromAnotherDeviceRemovesAdsAndGoesOnFromToday) {
                            .type = ProductType::Subscription,
                            .paidAt = 1'800'000'000 - 3 * 86400,
                            .periodSeconds = 30 * 86400})
-                     .id);
+                     ->id);
   play("pref vip_month_date text 1,x,3");
   boot();
   play("expect pref key_mem_rm_ads 4\nexpect pref vip_month_status 2\nexpect pref vip_month_countRcv 3");
