@@ -42,7 +42,7 @@ RetryFile::RetryFile(std::filesystem::path path, int64_t nowMillis) : path_(std:
 }
 
 void RetryFile::readLog(int64_t nowMillis) {
-  const auto file = readFile(path_, largestFile);
+  const auto file = readFile(path_, RetryFile::largestFile);
   const std::string content = file.value_or("");
   // A file that was refused is replaced by the next write, instead of growing.
   needsRewrite_ = (!file && std::filesystem::exists(path_)) || (!content.empty() && !content.ends_with('\n'));

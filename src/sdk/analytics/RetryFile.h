@@ -29,6 +29,9 @@ public:
   /// Past either, the oldest records are dropped: a log server that is down for months must not fill the disk.
   static constexpr size_t mostRecords = 1000;
   static constexpr size_t mostBytes = 2 << 20;
+  /// A larger file was written by no version that keeps the limits, so it is taken for no list at all, which
+  /// reading would hold in memory several times over.
+  static constexpr size_t largestFile = 4 * mostBytes;
 
   /// Reads the file, without the records that have failed too often and for too long.
   RetryFile(std::filesystem::path path, int64_t nowMillis);

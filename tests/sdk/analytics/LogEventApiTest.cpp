@@ -101,13 +101,19 @@ TEST_F(LogEventApiTest, TheFileKeepsOnlyTheNewestRecordsPastItsLimits) {
   EXPECT_THAT(traced("log", "are dropped"), ElementsAre(HasSubstr("the oldest 5 are dropped")));
 }
 
-TEST_F(LogEventApiTest, APipeInPlaceOfTheFileIsReplacedByTheNextRecord) {
+TEST_F(LogEventApiTest, APipeOrAFileFarLargerThanTheLimitsIsReplacedByTheNextRecord) {
   ASSERT_EQ(mkfifo(file().c_str(), 0600), 0);
+  EXPECT_TRUE(RetryFile(file(), 1'800'000'000'000).isEmpty());
+  fs::remove(file());
+  replaceFile(file(), "1800000000000;s;0;s;http://log.sandbox.test/api/login;s;{}\n");
+  fs::resize_file(file(), RetryFile::largestFile + 1);
   play("offline");
   send(1);
   EXPECT_TRUE(fs::is_regular_file(file()));
-  EXPECT_THAT(*readFile(file()), HasSubstr(R"({"n":1})"));
+  const auto lines = text::split(readFile(file()).value_or(""), "\n");
+  EXPECT_THAT(lines, ElementsAre(HasSubstr(R"({"n":1})"), ""));
   EXPECT_THAT(traced("log", "log.dat is no regular file"), testing::SizeIs(1));
+  EXPECT_THAT(traced("log", "log.dat holds 8388609 bytes"), testing::SizeIs(1));
 }
 
 TEST_F(LogEventApiTest, AStoredBaseThatIsNoWebAddressGivesWayToTheBuiltInOne) {
