@@ -48,7 +48,8 @@ public:
 
   void onLoadOk(int64_t idRequest, const std::string& data) override {
     try {
-      Process(idRequest, parseRecord<std::optional<TObj>>(data, T::replyOptions).value());
+      const auto record = parseRecord<std::optional<TObj>>(data, T::replyOptions);
+      record ? Process(idRequest, *record) : OnError(idRequest, "the reply holds no record");
     } catch (const std::exception& error) {
       OnError(idRequest, error.what());
     }

@@ -133,7 +133,8 @@ TEST_P(PvpFailingServer, NamesTheAddressAndWhatFailedOnceForEachRequest) {
 INSTANTIATE_TEST_SUITE_P(, PvpFailingServer,
                          testing::Values(Failure{500, "", "HTTP status 500"},
                                          Failure{0, "", "Cannot connect to destination host"},
-                                         Failure{200, R"({"status":1,"count_win":)", "failed: "}));
+                                         Failure{200, R"({"status":1,"count_win":)", "failed: "},
+                                         Failure{200, "null", "failed: the reply holds no record"}));
 
 /// One reply that is given to all five requests.
 std::string hostileReply(int number) {
