@@ -75,8 +75,11 @@ judge '100 against 100' bench/pvp_battle_full.play frame_ms_p99 1
 # armies. The doubling is judged on copies of the same armies with a Wizard, of the same camp, in each Medusa's place.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+medusa='{"id":9,"index"'
 for play in pvp_battle_full pvp_battle_large; do
-  sed 's/{"id":9,"index"/{"id":7,"index"/g' "bench/$play.play" >"$scratch/$play.play"
+  sed "s/$medusa/{\"id\":7,\"index\"/g" "bench/$play.play" >"$scratch/$play.play"
+  # Otherwise a change in the way the armies are written would leave the copies as they were, judged all the same.
+  grep -qF "$medusa" "bench/$play.play" || { echo "bench/$play.play: the armies show no Medusa to replace" >&2; exit 1; }
 done
 runs=5 judge '100 against 100, no Medusa' "$scratch/pvp_battle_full.play" frame_ms_p99 1
 full=$judged
