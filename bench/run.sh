@@ -92,6 +92,12 @@ for button in playCampaignBtn playSurvivalBtn 'playTowerHeroBtns[0]' 'playPVPBtn
   judge "${button%[*}, drawn" '--draw -' frame_ms_max 50 < <(atMenu; printf 'mark\ntap MainScreen.%s\nwait 5\n' "$button")
 done
 
+# A wide window frames the same upright picture as a phone of its height, and costs little more than its backdrop.
+judge 'menu, drawn, 810x1080' '--size 810x1080 --draw -' draw_calls_max 30 < <(atMenu; printf 'mark\nwait 10\n')
+upright=$judged
+judge 'menu, drawn, 1920x1080' '--size 1920x1080 --draw -' draw_calls_max 30 \
+  peak_rss_mb "$(awk "BEGIN { print $(figure "$upright" peak_rss_mb) * 1.2 }")" < <(atMenu; printf 'mark\nwait 10\n')
+
 first=$(rounds 1 | $playtest --stats -) || { echo "1 round: playtest failed" >&2; exit 1; }
 judge 'after 50 rounds' - nodes "$(figure "$first" nodes)" \
   peak_rss_mb "$(awk "BEGIN { print $(figure "$first" peak_rss_mb) * 1.1 }")" < <(rounds 50)

@@ -167,9 +167,11 @@ Vec2 Window::toDisplay(int x, int y) const {
 
 void Window::present() {
   if (offScreen_) {
-    // Nothing else would wait for the frame to be drawn, and frames would pile up.
+    // Nothing else would wait for the frame to be drawn, and frames would pile up. The pixel is counted from the
+    // viewport, and one outside it is not read at all: so from the window's corner.
     const SDL_Rect corner{0, 0, 1, 1};
     Pixel pixel;
+    SDL_RenderSetViewport(target_, nullptr);
     SDL_RenderReadPixels(target_, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
     return;
   }
