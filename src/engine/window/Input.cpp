@@ -7,12 +7,24 @@
 
 namespace brixo {
 
+namespace {
+
+bool isOnDisplay(Vec2 point) {
+  const Display* display = findService<Display>();
+  return !display || display->area().contains(point);
+}
+
+} // namespace
+
 void Input::press(Vec2 position) {
   next_.pointer = position;
-  const Display* display = findService<Display>();
-  if (next_.held || (display && !display->area().contains(position))) return;
+  if (next_.held || !isOnDisplay(position)) return;
   next_.pressPoint = position;
   next_.down = next_.held = true;
+}
+
+void Input::turnWheel(float steps) {
+  if (isOnDisplay(next_.pointer)) next_.wheel += steps;
 }
 
 void Input::release() {

@@ -35,7 +35,8 @@ public:
   void press(Vec2 position);
   void move(Vec2 position) { next_.pointer = position; }
   void release();
-  void turnWheel(float steps) { next_.wheel += steps; }
+  /// Where the pointer is, as a pinch is; nothing with the pointer off the display, as a press there.
+  void turnWheel(float steps);
   void type(std::string_view text) { next_.keystrokes.emplace_back(std::string(text)); }
   void strike(Key key) { next_.keystrokes.emplace_back(key); }
 

@@ -88,6 +88,20 @@ TEST(WindowShape, AWideWindowTakesPressesOnItsPictureAloneAndTheGameSeesThePictu
   }
 }
 
+TEST(WindowShape, TheWheelTurnsNothingOverTheBackdrop) {
+  Display display{.width = 540, .height = 720};
+  const Provided<Display> provided{display};
+  Input input;
+  const auto turnAt = [&](Vec2 pointer) {
+    input.move(pointer);
+    input.turnWheel(2);
+    input.beginFrame();
+    return input.wheel();
+  };
+  EXPECT_EQ(turnAt({30, 600}), 2);
+  for (const Vec2 backdrop : {Vec2{-1, 600}, Vec2{541, 10}, Vec2{30, -1}}) EXPECT_EQ(turnAt(backdrop), 0);
+}
+
 TEST_F(WindowTest, TwoClicksWithinAFrameAreTwoTapsWithYUp) {
   for (const int x : {10, 300}) {
     mouse(SDL_MOUSEBUTTONDOWN, x, 0);
