@@ -71,21 +71,27 @@ TEST(WindowShape, AWideWindowTakesPressesOnItsPictureAloneAndTheGameSeesThePictu
   Window window{display, {.offScreen = true, .width = 1280, .height = 720}};
   EXPECT_EQ(display.size(), (Vec2{540, 720}));
 
+  // Whether the click pressed the game. What follows a release may wait for the next poll, so it takes two.
   const auto click = [&](int x, int y) {
     for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
       SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
       SDL_PushEvent(&event);
     }
-    window.poll(input);
-    input.beginFrame();
+    bool pressed = false;
+    for (int poll = 0; poll < 2; ++poll) {
+      window.poll(input);
+      input.beginFrame();
+      pressed = pressed || input.pointerDown();
+    }
+    return pressed;
   };
-  click(400, 100);
-  EXPECT_TRUE(input.pointerDown());
+  EXPECT_TRUE(click(400, 100));
   EXPECT_EQ(input.pressPoint(), (Vec2{30.5f, 619.5f}));
   for (const auto& [x, y] : {std::pair(100, 100), std::pair(369, 700), std::pair(911, 10), std::pair(1279, 719)}) {
-    click(x, y);
-    EXPECT_FALSE(input.pointerDown() || input.pointerUp() || input.pointerHeld()) << x << "," << y;
+    EXPECT_FALSE(click(x, y)) << x << "," << y;
   }
+  EXPECT_TRUE(click(371, 719));
+  EXPECT_EQ(input.pressPoint(), (Vec2{1.5f, 0.5f}));
 }
 
 TEST(WindowShape, TheWheelTurnsNothingOverTheBackdrop) {
