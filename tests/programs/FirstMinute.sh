@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# A newcomer lives through the first minute of survival at least eight times in ten.
+# A newcomer lives through the first minute of survival at least eight times in ten. A minute is dear to play, so each
+# seed comes in by one of the ways, in turn; a way far below the bar fails too.
 set -euo pipefail
-result=$("$(dirname "$0")/../../bench/first-minute.sh" "$1/playtest" 10)
+result=$("$(dirname "$0")/../../bench/newcomer.sh" --across "$1/playtest" minute 100)
 echo "$result"
-[[ $result =~ $'\n'[0-9]+\ ([0-9]+)$ ]] && ((BASH_REMATCH[1] >= 8))
+awk 'NR > 1 { lived += $2; played += $3; if ($2 < 0.7 * $3) failed = 1 }
+     END { exit failed || lived < 0.8 * played }' <<<"$result"
