@@ -2,27 +2,28 @@
 # How often each campaign level is won by autoplay, by a newcomer and by a player who stands still.
 # campaign.sh PLAYTEST [SEEDS [LEVEL...]]
 set -euo pipefail
-playtest=$1
-seeds=${2:-20}
-levels=("${@:3}")
-((${#levels[@]})) || mapfile -t levels < <(seq 20)
 
-wins() {
-  local level=$1 moves=$2 count=0
-  for seed in $(seq "$seeds"); do
-    "$playtest" --seed "$seed" - >/dev/null 2>&1 <<SCRIPT && count=$((count + 1))
-pref game_res_lv_normal int $level
+if [[ $1 == --one ]]; then # PLAYTEST LEVEL MOVES SEED
+  "$2" --seed "$5" - >/dev/null 2>&1 <<SCRIPT && echo 1 || echo 0
+pref game_res_lv_normal int $3
 pref cf_open_ad_showat int 0
 start
 until 20 shown MainScreen
 wait 2
 tap MainScreen.playCampaignBtn
 wait 2
-$moves
+$4
 until 2 shown WinScreen
 SCRIPT
-  done
-  echo $count
+  exit
+fi
+playtest=$1
+seeds=${2:-20}
+levels=("${@:3}")
+((${#levels[@]})) || mapfile -t levels < <(seq 20)
+
+wins() { # LEVEL MOVES
+  seq "$seeds" | xargs -P "${JOBS:-$(nproc)}" -I{} "$0" --one "$playtest" "$1" "$2" {} | awk '{ n += $1 } END { print n }'
 }
 
 echo "level autoplay novice standing (of $seeds)"
