@@ -54,7 +54,7 @@ void Engine::setPaused(bool paused) {
   audio_.setPaused(paused);
   scene_.notifyPause(paused);
   if (paused) {
-    preferences_.save();
+    if (preferences_.save()) preferences_.keepGoodCopy();
   } else {
     setFocused(true);
   }

@@ -307,6 +307,27 @@ TEST_F(Storage, ADamagedOrEmptiedSaveGivesWayToItsLastGoodCopy) {
   }
 }
 
+TEST_F(Storage, AGoodCopyTakenDuringARunKeepsWhatWasSavedUntilThen) {
+  Preferences(folder).setInt("gold", 5000);
+  {
+    Preferences preferences(folder); // a clean opening, which keeps the copy
+    preferences.setInt("gold", 10000);
+    preferences.keepGoodCopy(); // not on the disk yet
+    preferences.save();
+    {
+      const FullDisk full;
+      preferences.keepGoodCopy();
+      preferences.keepGoodCopy();
+    }
+    EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("cannot be kept")));
+    preferences.keepGoodCopy();
+    preferences.setInt("gold", 20000); // not on the disk, so not in the copy
+    preferences.keepGoodCopy();
+  }
+  replaceFile(folder / "preferences.db", std::string(8192, '\0'));
+  EXPECT_EQ(Preferences(folder).getInt("gold"), 10000);
+}
+
 TEST_F(Storage, AReplacedFileHasItsNewNameOnTheDiskOnceTheCallReturns) {
   replaceFile(folder / "sub/file", "old");
   replaceFile(folder / "sub/file", "new");

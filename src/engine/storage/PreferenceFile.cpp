@@ -41,6 +41,16 @@ int bindValue(sqlite3_stmt* statement, int index, const std::string& value) {
   return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+/// "ok", or the first fault that SQLite finds in the database.
+std::string quickCheck(sqlite3* database) {
+  sqlite3_stmt* opened = nullptr;
+  sqlite3_prepare_v2(database, "PRAGMA quick_check(1)", -1, &opened, nullptr);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(opened, sqlite3_finalize);
+  if (!statement) return sqlite3_errmsg(database);
+  if (const int result = sqlite3_step(statement.get()); result != SQLITE_ROW) return sqlite3_errstr(result);
+  return textAt(statement.get(), 0);
+}
+
 } // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& path) : database_(nullptr, sqlite3_close) {
@@ -104,6 +114,8 @@ void PreferenceFile::copyTo(const fs::path& target) {
     if (!backup) fail();
     sqlite3_backup_step(backup, -1);
     if (sqlite3_backup_finish(backup) != SQLITE_OK) fail();
+    // A save damaged under the running game must not take the place of the last copy that was whole.
+    if (const std::string verdict = quickCheck(copy.get()); verdict != "ok") throw Damaged(verdict);
   } catch (const std::runtime_error&) {
     fs::remove(fresh);
     throw;

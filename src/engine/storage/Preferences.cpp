@@ -61,8 +61,8 @@ std::optional<std::string> readOnlyCause(const fs::path& path) {
 
 Preferences::Preferences() = default;
 
-Preferences::Preferences(const fs::path& folder) {
-  const fs::path path = folder / "preferences.db";
+Preferences::Preferences(const fs::path& folder) : path_(folder / "preferences.db") {
+  const fs::path& path = path_;
   if (const auto cause = readOnlyCause(path)) {
     opening_ = Opening::ReadOnly;
     values_ = readWithoutWriting(path);
@@ -97,7 +97,7 @@ void Preferences::open(const fs::path& path) {
     file_ = std::make_unique<PreferenceFile>(path);
     return;
   }
-  if (!values_.empty()) return keepGoodCopy(path);
+  if (!values_.empty()) return keepGoodCopy();
   if (!hadSave) return;
   file_.reset();
   if (restore(path)) {
@@ -127,11 +127,16 @@ bool Preferences::restore(const fs::path& path) {
   }
 }
 
-void Preferences::keepGoodCopy(const fs::path& path) {
+void Preferences::keepGoodCopy() {
+  std::unique_lock lock(mutex_);
+  if (!file_ || !unwritten_.empty()) return;
   try {
-    file_->copyTo(goodCopyOf(path));
+    file_->copyTo(goodCopyOf(path_));
+    copyFailing_ = false;
   } catch (const std::runtime_error& error) {
-    logLine("The last good copy of the preferences cannot be kept ({}); play goes on", error.what());
+    const bool isNews = !std::exchange(copyFailing_, true);
+    lock.unlock();
+    if (isNews) logLine("The last good copy of the preferences cannot be kept ({}); play goes on", error.what());
   }
 }
 

@@ -66,6 +66,10 @@ public:
   /// Every change so far is on the disk, or held wherever this store keeps its values.
   bool isWritten() const;
   Opening opening() const { return opening_; }
+  /// Makes the save its last good copy, which a damaged save gives way to at a later start: once every change is on
+  /// the disk, and only if the copy checks clean. Worth it once something that must not be lost, such as a purchase, is
+  /// saved. A failure is logged once, until a copy succeeds again.
+  void keepGoodCopy();
 
   /// As the trace shows a value.
   static std::string toText(const Value& value);
@@ -78,13 +82,14 @@ private:
   void open(const std::filesystem::path& path);
   /// Puts the last good copy in the place of the save. False, with nothing open, when that copy fails too.
   bool restore(const std::filesystem::path& path);
-  void keepGoodCopy(const std::filesystem::path& path);
 
   mutable std::mutex mutex_;
   Values values_;
   std::set<std::string> unwritten_;
   bool changed_ = false;
   bool failing_ = false;
+  bool copyFailing_ = false;
+  std::filesystem::path path_;
   Opening opening_ = Opening::Usual;
   std::unique_ptr<PreferenceFile> file_;
   Provided<Preferences> provided_{*this};

@@ -236,7 +236,11 @@ void PurchaseFlow::accept(const Payment& payment) {
 
 void PurchaseFlow::OnPurchaseConfirmed(const StoreOrder& order, std::optional<PurchaseFailureReason> failure) {
   logLine("corvelkit: IAP OnPurchaseConfirmed={}", order.transactionId);
-  if (!failure) pending_.onConfirmed(order.transactionId);
+  if (!failure) {
+    pending_.onConfirmed(order.transactionId);
+    // The store never delivers it again, so a damaged save must not give way to a copy from before it.
+    if (prefs().commit()) prefs().keepGoodCopy();
+  }
   for (const StoreProduct& item : order.cart) {
     failure ? logLine("corvelkit: IAP OnConfirmationFailed: Product={} {}", item.id, enumName(*failure))
             : logLine("corvelkit: IAP OnConfirmationOk: product={} {}", item.id, order.transactionId);

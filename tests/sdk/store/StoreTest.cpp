@@ -4,6 +4,8 @@
 #include <numeric>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "game/common/DataManager.h"
 #include "sandbox/StoreBilling.h"
 #include "sdk/core/SessionClock.h"
@@ -234,6 +236,17 @@ TEST_F(Store, AnOrderWhoseGoodsCannotBeSavedIsConfirmedOnlyOnceTheyAre) {
   EXPECT_THAT(answers, ElementsAre("1 brixo.gold.1", "0 brixo.gold.1"));
   play("wait 1\nexpect not seen store confirm\npref cf_any int 1\nwait 0.5\nexpect count store confirm 1");
   play("expect pref mem_tran_buy_pending ''");
+}
+
+TEST_F(Store, AConfirmedPurchaseIsInTheLastGoodCopyOfTheSave) {
+  boot();
+  buy("gold_1");
+  pay();
+  play("expect count store confirm 1");
+  const TemporaryFolder restart;
+  std::filesystem::copy_file(dataPath() / "preferences.db.good", restart.path() / "preferences.db");
+  EXPECT_EQ(Preferences(restart.path()).getInt("game_res_gold"), DataManager::Gold());
+  EXPECT_EQ(Preferences(restart.path()).getText("mem_tran_buy_pending"), "");
 }
 
 TEST_F(Store, AStoreThatCannotKeepTheOrderTakesNoPayment) {
