@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -326,6 +327,37 @@ TEST_F(Storage, AGoodCopyTakenDuringARunKeepsWhatWasSavedUntilThen) {
   }
   replaceFile(folder / "preferences.db", std::string(8192, '\0'));
   EXPECT_EQ(Preferences(folder).getInt("gold"), 10000);
+}
+
+TEST_F(Storage, NoRegularFileInThePlaceOfTheSaveIsFollowedOrWaitedOn) {
+  Preferences(folder).setInt("gold", 5000);
+  Preferences(folder).getInt("gold"); // a clean opening, which keeps the copy
+  const fs::path save = folder / "preferences.db";
+  const std::pair<std::string, std::function<void(const fs::path&)>> cases[] = {
+      {"pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+      {"folder", [](const fs::path& at) { fs::create_directory(at); }},
+      {"nowhere", [&](const fs::path& at) { fs::create_symlink(folder / "gone", at); }},
+  };
+  int setAside = 0;
+  for (const auto& [name, make] : cases) {
+    fs::remove(save);
+    make(save);
+    traced.clear();
+    {
+      const Preferences preferences(folder);
+      EXPECT_EQ(preferences.getInt("gold"), 5000) << name;
+      EXPECT_EQ(preferences.opening(), Preferences::Opening::Restored) << name;
+    }
+    EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("is no regular file"), HasSubstr("good copy"))) << name;
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(save.string() + ".damaged-" + std::to_string(++setAside))));
+  }
+  // A pipe in the place of the write-ahead log alone leaves the save as it is.
+  Preferences(folder).setInt("gold", 6000);
+  ASSERT_EQ(mkfifo((save.string() + "-wal").c_str(), 0600), 0);
+  traced.clear();
+  EXPECT_EQ(Preferences(folder).getInt("gold"), 6000);
+  EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("-wal is no regular file")));
 }
 
 TEST_F(Storage, AReplacedFileHasItsNewNameOnTheDiskOnceTheCallReturns) {

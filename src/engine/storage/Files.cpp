@@ -26,6 +26,11 @@ std::optional<std::string> readFile(const fs::path& path, size_t largest) {
   return file.readAll();
 }
 
+bool isIrregularFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored)) && !fs::is_regular_file(fs::status(path, ignored));
+}
+
 void replaceFile(const fs::path& path, std::string_view bytes) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
   fs::create_directories(folder);

@@ -67,10 +67,12 @@ PreferenceFile::PreferenceFile(const fs::path& path) : database_(nullptr, sqlite
 
 fs::path PreferenceFile::setAside(const fs::path& path) {
   fs::path aside;
-  for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+  // A name taken by a link that leads nowhere is taken too.
+  const auto isTaken = [](const fs::path& name) { return fs::exists(fs::symlink_status(name)); };
+  for (int number = 1; aside.empty() || isTaken(aside); ++number) {
     aside = fmt::format("{}.damaged-{}", path.string(), number);
   }
-  if (const fs::path log = path.string() + "-wal"; fs::exists(log)) fs::rename(log, aside.string() + "-wal");
+  if (const fs::path log = path.string() + "-wal"; isTaken(log)) fs::rename(log, aside.string() + "-wal");
   fs::rename(path, aside);
   return aside;
 }

@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "base/Trace.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/PreferenceFile.h"
 #include "engine/storage/TemporaryFolder.h"
 
@@ -20,6 +21,7 @@ fs::path logOf(const fs::path& path) { return path.string() + "-wal"; }
 
 /// A copy that this process may write, whatever the permissions of the original.
 void copyWritable(const fs::path& from, const fs::path& to) {
+  if (isIrregularFile(from)) throw std::runtime_error(from.filename().string() + " is no regular file");
   fs::copy_file(from, to);
   fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -44,6 +46,17 @@ Preferences::Values readWithoutWriting(const fs::path& path) {
     }
   }
   return {};
+}
+
+/// Sets aside a pipe, a device, a folder or a broken link in the place of the save or of its log, which SQLite would
+/// follow, or wait on for ever, and which holds no save anyway.
+void setAsideIrregular(const fs::path& path) {
+  for (const fs::path& file : {logOf(path), path}) {
+    if (!isIrregularFile(file)) continue;
+    const fs::path aside = PreferenceFile::setAside(file);
+    logLine("{} is no regular file, and is taken as missing; it is kept as {}", file.string(),
+            aside.filename().string());
+  }
 }
 
 /// Why the save cannot be written, when the folder or the file refuses it.
@@ -80,6 +93,7 @@ Preferences::Preferences(const fs::path& folder) : path_(folder / "preferences.d
 }
 
 void Preferences::open(const fs::path& path) {
+  setAsideIrregular(path);
   const bool hadSave = fs::exists(goodCopyOf(path));
   try {
     file_ = std::make_unique<PreferenceFile>(path);
