@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <exception>
 #include <string_view>
 
@@ -24,6 +25,18 @@ template <class First, class... More>
 void logError(fmt::format_string<const First&, const More&...> format, const First& first, const More&... more) {
   logError(fmt::vformat(format, fmt::make_format_args(first, more...)));
 }
+
+/// Tells whether a failure that every attempt may meet again, such as a full disk, is news: so it is logged once, and
+/// again only after an attempt has succeeded. Any thread may use it.
+class RepeatedFailure {
+public:
+  /// True for the first failure since the last success.
+  bool isNews() { return !failing_.exchange(true); }
+  void succeeded() { failing_ = false; }
+
+private:
+  std::atomic<bool> failing_ = false;
+};
 
 /// Runs a hook or a callback. An exception is logged as an error and ends only that call.
 void runGuarded(auto&& call) {

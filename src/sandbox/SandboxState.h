@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -25,9 +27,11 @@ public:
     }
     return std::nullopt;
   }
-  /// On the disk when it returns true. A failure is logged.
+  /// On the disk when it returns true. A failure is logged once, until a store of the name succeeds again.
   bool store(std::string_view name, const auto& record) const { return storeText(name, writeRecord(record)); }
-  void remove(std::string_view name) const;
+  bool has(std::string_view name) const;
+  /// True when there was something to remove.
+  bool remove(std::string_view name) const;
   const std::filesystem::path& folder() const { return folder_; }
 
 private:
@@ -37,6 +41,9 @@ private:
   void setAside(std::string_view name, std::string_view reason) const;
 
   std::filesystem::path folder_;
+  mutable std::mutex lock_;
+  /// The names whose last store failed.
+  mutable std::set<std::string, std::less<>> failing_;
 };
 
 } // namespace brixo

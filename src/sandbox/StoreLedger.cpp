@@ -26,11 +26,14 @@ fs::path spareFolder() {
 
 bool keep(const SandboxState& state, const SandboxState& spare, std::string_view name, const auto& record) {
   if (state.store(name, record)) {
-    spare.remove(name);
+    if (spare.remove(name)) logLine("The sandbox keeps its {} in the data folder again", name);
     return true;
   }
+  const bool wasInPlace = !spare.has(name);
   if (!spare.store(name, record)) return false;
-  logLine("The sandbox keeps its {} in {} until the data folder can be written", name, spare.folder().string());
+  if (wasInPlace) {
+    logLine("The sandbox keeps its {} in {} until the data folder can be written", name, spare.folder().string());
+  }
   return true;
 }
 
@@ -125,7 +128,8 @@ const StoreLedger::Order* StoreLedger::openOrderOf(const std::string& sku) const
 }
 
 void StoreLedger::prepareKeys() {
-  if (!keys_.valid()) keys_ = std::async(std::launch::async, loadOrMakeKeys, sandbox_.state(), spare_);
+  if (!keys_.valid())
+    keys_ = std::async(std::launch::async, loadOrMakeKeys, std::cref(sandbox_.state()), std::cref(spare_));
 }
 
 const rsa::KeyPair& StoreLedger::keys() {

@@ -11,6 +11,7 @@
 #include "platform/JavaHandle.h"
 #include "platform/JavaProxy.h"
 #include "sandbox/StoreBilling.h"
+#include "support/FullDisk.h"
 #include "support/LoopbackServer.h"
 #include "support/TraceRecorder.h"
 
@@ -236,9 +237,11 @@ TEST_F(SandboxTest, TheStoresBooksWaitBesideADataFolderThatCannotTakeThem) {
   const std::string older = readFile(books).value();
   fs::remove(books);
   fs::create_directories(books / "blocker"); // nothing can take its name
+  traced.clear();
   const std::string second = ledger().add({.sku = "brixo.gold.2", .paidAt = 1})->id;
   ledger().confirm(first);
   EXPECT_TRUE(fs::exists(spare / "store.json"));
+  EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("cannot keep its store:"), HasSubstr("keeps its store in")));
 
   // The data folder's copy lacks the second order and the confirmation: each order goes as far as either copy has it.
   fs::remove_all(books);
@@ -251,6 +254,15 @@ TEST_F(SandboxTest, TheStoresBooksWaitBesideADataFolderThatCannotTakeThem) {
     EXPECT_EQ(orders[1].id, second);
     EXPECT_FALSE(fs::exists(spare)) << "the books are back in the data folder";
   }
+
+  traced.clear();
+  {
+    const FullDisk full;
+    for (int attempt = 0; attempt < 3; ++attempt)
+      EXPECT_EQ(ledger().add({.sku = "brixo.gold.3", .paidAt = 1}), nullptr);
+  }
+  EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("cannot keep its store: " + books.parent_path().string()),
+                                               HasSubstr("cannot keep its store: " + spare.string())));
 }
 
 TEST_F(SandboxTest, TheShippedServersAreTheSandboxs) {

@@ -33,9 +33,11 @@ std::string withoutSlashes(std::string_view name) { return text::replaceAll(name
 std::filesystem::path DownloadCache::pathCache() { return dataPath() / "caches"; }
 
 void DownloadCache::checkDirecCache() {
+  static RepeatedFailure creating;
   std::error_code failure;
   std::filesystem::create_directories(pathCache(), failure);
-  if (failure) logLine("corvelkit: ex={}", failure.message());
+  if (!failure) return creating.succeeded();
+  if (creating.isNews()) logLine("corvelkit: ex={}", failure.message());
 }
 
 std::string DownloadCache::url2nameData(std::string_view url, TypeData typeData) {

@@ -29,15 +29,19 @@ Picture readPicture(const std::filesystem::path& path) {
   }
 }
 
-/// Makes no folder.
-void writePicture(const Picture& picture, const std::filesystem::path& path, std::string_view errorLine) {
+/// Makes no folder. A full disk fails every picture alike, so `failure` has it logged once.
+void writePicture(const Picture& picture, const std::filesystem::path& path, std::string_view errorLine,
+                  RepeatedFailure& failure) {
   try {
     if (!std::filesystem::is_directory(path.parent_path())) throw std::runtime_error("the folder is missing");
     replaceFile(path, picture.encodePng());
+    failure.succeeded();
   } catch (const std::exception& error) {
-    logLine("{}{}", errorLine, error.what());
+    if (failure.isNews()) logLine("{}{}", errorLine, error.what());
   }
 }
+
+RepeatedFailure saving, caching;
 
 Picture pictureIn(const HttpResponse& response) { return response.ok() ? Picture::decode(response.body) : Picture(); }
 
@@ -90,13 +94,13 @@ Routine ImageLoader::LoadSprite(std::string path, std::string name, int width, i
 
 void ImageLoader::SaveTexture(const Picture& texture, const std::string& name) {
   const auto path = savedPicturePath(name);
-  if (texture && path) writePicture(texture, *path, "corvelkit: ImageLoader-SaveTexture err=");
+  if (texture && path) writePicture(texture, *path, "corvelkit: ImageLoader-SaveTexture err=", saving);
 }
 
 void ImageLoader::saveTextturetocache(const Picture& texture, const std::string& name) {
   if (!texture) return;
   DownloadCache::checkDirecCache();
-  writePicture(texture, DownloadCache::pathCache() / name, "corvelkit: ImageLoader-saveTextturetocache err=");
+  writePicture(texture, DownloadCache::pathCache() / name, "corvelkit: ImageLoader-saveTextturetocache err=", caching);
 }
 
 void ImageLoader::loadTexttureFromCache(const std::string& name, int, int, onLoadImageTexture cbLoad) {

@@ -2,6 +2,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "support/FullDisk.h"
 #include "support/SdkCoreTest.h"
 
 namespace brixo {
@@ -55,6 +56,25 @@ TEST_F(DownloadTest, PicturesComeOneAtATimeAndThenFromTheCache) {
   EXPECT_TRUE(answers.empty());
   play("wait 1\nexpect count http /junk 2\nexpect count http /five 1");
   EXPECT_THAT(answers, ElementsAre(3, 3, 0));
+}
+
+TEST_F(DownloadTest, AFullDiskIsLoggedOnceForAllThePicturesItRefuses) {
+  for (const int width : {3, 5, 7}) sandbox().web().reply(fmt::format("/{}", width), 200, png(width));
+  {
+    const FullDisk full;
+    for (const int width : {3, 5}) ImageLoader::loadImageTexture(fmt::format("http://p.sandbox.test/{}", width), 1, 1);
+    play("wait 1");
+  }
+  EXPECT_THAT(traced("log", "saveTextturetocache err="), testing::SizeIs(1));
+  ImageLoader::loadImageTexture("http://p.sandbox.test/7", 1, 1);
+  play("wait 0.5");
+  EXPECT_TRUE(exists(DownloadCache::pathOf("http://p.sandbox.test/7", TypeData::Image)));
+  {
+    const FullDisk full;
+    ImageLoader::loadImageTexture("http://p.sandbox.test/3", 1, 1);
+    play("wait 0.5");
+  }
+  EXPECT_THAT(traced("log", "saveTextturetocache err="), testing::SizeIs(2)) << "a failure after a success is news";
 }
 
 TEST_F(DownloadTest, ASavedPictureNeverLeavesTheDataFolder) {
