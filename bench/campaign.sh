@@ -2,9 +2,11 @@
 # How often each campaign level is won by autoplay, by a newcomer and by a player who stands still.
 # campaign.sh PLAYTEST [SEEDS [LEVEL...]]
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=verdict.bash
+. "$(dirname "$0")/verdict.bash"
 
 if [[ $1 == --one ]]; then # PLAYTEST LEVEL MOVES SEED
-  "$2" --seed "$5" - >/dev/null 2>&1 <<SCRIPT && echo 1 || echo 0
+  verdict "$2" --seed "$5" - <<SCRIPT
 pref game_res_lv_normal int $3
 pref cf_open_ad_showat int 0
 start
@@ -28,6 +30,8 @@ wins() { # LEVEL MOVES
 
 echo "level autoplay novice standing (of $seeds)"
 for level in "${levels[@]}"; do
-  echo "$level $(wins "$level" 'autoplay 180') $(wins "$level" 'autoplay 180 novice')" \
-    "$(wins "$level" $'tap IngameScreen.joystick\nwait 60')"
+  autoplay=$(wins "$level" 'autoplay 180')
+  novice=$(wins "$level" 'autoplay 180 novice')
+  standing=$(wins "$level" $'tap IngameScreen.joystick\nwait 60')
+  echo "$level $autoplay $novice $standing"
 done

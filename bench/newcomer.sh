@@ -4,6 +4,8 @@
 # newcomer.sh [--across] PLAYTEST level|minute [SEEDS [FIRST_SEED]]: a line for each way with the seeds won, those
 # played, and those lost. With --across each seed comes in by one way, the ways taking turns, instead of by all four.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=verdict.bash
+. "$(dirname "$0")/verdict.bash"
 ways=(menu server-down direct first-ad)
 
 # Up to the menu.
@@ -32,7 +34,8 @@ play() { # GOAL
 }
 
 if [[ $1 == --one ]]; then # PLAYTEST GOAL WAY SEED
-  { arrive "$4" && play "$3"; } | "$2" --seed "$5" - >/dev/null 2>&1 && echo "$4 $5 1" || echo "$4 $5 0"
+  held=$({ arrive "$4" && play "$3"; } | verdict "$2" --seed "$5" -)
+  echo "$4 $5 $held"
   exit
 fi
 across=0
