@@ -205,7 +205,8 @@ TEST_F(UiTest, TheJoystickFloatsToThePressAndLetsGoWhenHidden) {
 
 TEST_F(UiTest, PanelsAndButtonsHideTheWorldBeneathThemButDimsTextAndPointingHandsDoNot) {
   show(R"({"name": "Button", "template": "Kit/Button", "position": [0, 300], "Box": {"size": [400, 200]}},
-          {"name": "Dim", "template": "Kit/Plate", "position": [0, -300], "Box": {"size": [400, 200]}},
+          {"name": "Dim", "template": "Kit/Plate", "position": [0, -300], "Box": {"size": [400, 200]},
+           "Image": {"color": "ink/0.55"}},
           {"name": "Words", "position": [0, 0], "Box": {"size": [400, 200]}, "Label": {"text": "WORDS"}},
           {"name": "Hand", "template": "Kit/Hand", "position": [300, -600]})");
   EXPECT_TRUE(ui().hides(pixels("Button").centre()));
