@@ -1,6 +1,9 @@
 #include "game/arena/CameraController.h"
 
+#include <algorithm>
+
 #include "engine/content/Register.h"
+#include "engine/window/Display.h"
 #include "game/common/AudioManager.h"
 #include "game/common/GameFlow.h"
 
@@ -10,6 +13,7 @@ REGISTER_COMPONENT(CameraController);
 
 void CameraController::Initialize() {
   settledSize = mainCamera->size;
+  stripAbove_ = mainCamera->drawAbove;
   AudioManager::Instance()->CheckVisibleOnCamera = [camera = Ref<CameraController>(this)](Vec3 point) {
     return !camera || camera->CheckVisibleOnCamera(point.xy());
   };
@@ -27,7 +31,10 @@ void CameraController::SetOrthoSize(float size, float duration) {
 
 void CameraController::ResetCamera() { jumpTo(targetFollow->position(), 18); }
 
-void CameraController::MenuCamera() { jumpTo({}, 25); }
+void CameraController::MenuCamera() {
+  mainCamera->drawAbove = stripAbove_;
+  jumpTo({}, 25);
+}
 
 void CameraController::jumpTo(Vec3 focus, float size) {
   node().setPosition(focus + offset);
@@ -42,6 +49,14 @@ Vec2 CameraController::keepWithin(const Rect& limits, Vec2 desired, Vec2 viewSiz
   if (desired.x + half.x >= limits.right() + 1) desired.x = limits.right() - half.x;
   if (desired.y + half.y >= limits.top() + 1) desired.y = limits.top() - half.y;
   return desired;
+}
+
+float CameraController::stripAbove(float depth, float screenWidth) {
+  return screenWidth > 0 ? std::max(depth, 0.f) / screenWidth + numberRoom : 0;
+}
+
+void CameraController::KeepClearOf(float depth) {
+  mainCamera->drawAbove = stripAbove(depth, static_cast<float>(service<Display>().width));
 }
 
 void CameraController::onLateUpdate() {

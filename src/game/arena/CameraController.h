@@ -20,7 +20,7 @@ public:
   void SetOrthoSize(float size, float duration);
   /// Over the player, for a map that has just been built.
   void ResetCamera();
-  /// Over the middle of the demo arena.
+  /// Over the middle of the demo arena, with the frame that the scene gives it.
   void MenuCamera();
   void SetLimitCamera(const Rect& map) { limits = map; }
 
@@ -31,6 +31,14 @@ public:
   /// Where a view of that size goes when it wants to be centred on `desired`.
   static Vec2 keepWithin(const Rect& limits, Vec2 desired, Vec2 viewSize);
 
+  /// Ends the frame below a row of the interface whose lowest edge lies `depth` pixels under the top of the screen,
+  /// so that a team stopped at a map's top edge stands clear of the row with its number. The world goes on under it.
+  void KeepClearOf(float depth);
+  /// The strip above the frame for such a row, as a share of the screen's width.
+  static float stripAbove(float depth, float screenWidth);
+  /// How far a team's number reaches above the frame when the team stands at its top, against the screen's width.
+  static constexpr float numberRoom = 0.1f;
+
 private:
   void onLateUpdate() override;
   void jumpTo(Vec3 focus, float size);
@@ -40,6 +48,8 @@ private:
   Ref<Node> targetFollow;
   bool stopFollowing = false;
   Rect limits;
+  /// The strip above the frame that the scene gives it, which a screen over the world may change.
+  float stripAbove_ = 0;
   /// The camera's size when the last zoom ended.
   float settledSize = 0;
   Vec3 velocity;

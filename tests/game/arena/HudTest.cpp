@@ -1,11 +1,17 @@
 #include "ArenaTest.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/ui/Ui.h"
+#include "engine/window/Display.h"
+#include "game/arena/CameraController.h"
 #include "playtest/Name.h"
 
 namespace brixo::ZAV {
 namespace {
 
-using Hud = ArenaTest;
+class Hud : public ArenaTest {
+protected:
+  void expectClearAtTheTop(float seconds);
+};
 
 Rect areaOf(std::string_view name) {
   const Ref<Node> node = playtest::Name(std::string(name)).find();
@@ -23,6 +29,52 @@ TEST_F(Hud, ItsPanelsHideTheWorldUnderThem) {
       EXPECT_TRUE(ui().hides(point)) << panel;
     }
   }
+}
+
+/// The lowest edge of the HUD's row on the screen, whose y points up.
+float bottomOfRow() {
+  float bottom = static_cast<float>(service<Display>().height);
+  for (const std::string_view part : {"IngameScreen.settingBtn", "IngameScreen.timeText",
+                                      "IngameScreen.enemyCounterText", "IngameScreen.leaderBoard"}) {
+    if (playtest::Name(std::string(part)).isShown()) bottom = std::min(bottom, areaOf(part).y);
+  }
+  return bottom;
+}
+
+/// The highest point on the screen of a team's units and of its number.
+float topOfTeam(const Controller& team) {
+  const Camera& camera = *CameraController::Instance()->mainCamera;
+  const float unit = camera.screenArea().height / (2 * camera.size);
+  float top = 0;
+  for (const auto& member : team.listCharacter) {
+    top = std::max(top, camera.worldToScreen(member->node().position().xy()).y + member->characterHeight * unit);
+  }
+  for (const auto& label : team.node().allBelow<WorldLabel>()) {
+    if (label->text.empty()) continue;
+    const float em = std::max(label->size * unit, label->least * static_cast<float>(service<Display>().width));
+    top = std::max(top, camera.worldToScreen(label->node().position().xy()).y + em / 2);
+  }
+  return top;
+}
+
+/// Walks the player's team of 12 to the top edge at its left, its middle and its right, and looks at it there.
+void Hud::expectClearAtTheTop(float seconds) {
+  player().SetPower(12);
+  for (const std::string_view towards : {"170,400", "270,400", "370,400"}) {
+    put(player(), {0, map().maxY - 12});
+    play(fmt::format("press 270,600\nmove {}\nwait {}\nrelease\nwait 1", towards, seconds));
+    EXPECT_LT(topOfTeam(player()), bottomOfRow()) << "towards " << towards;
+  }
+}
+
+TEST_F(Hud, ATeamAtTheTopOfTheFirstLevelStandsClearOfItsRowWithItsNumber) {
+  beginLevel(1);
+  expectClearAtTheTop(8);
+}
+
+TEST_F(Hud, ATeamAtTheTopOfTheSurvivalMapStandsClearOfTheWholeRanking) {
+  beginSurvival();
+  expectClearAtTheTop(25);
 }
 
 } // namespace

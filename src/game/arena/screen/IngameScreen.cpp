@@ -6,8 +6,12 @@
 #include "engine/content/Register.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Slab.h"
+#include "engine/ui/Ui.h"
+#include "engine/window/Display.h"
+#include "game/arena/CameraController.h"
 #include "game/arena/MatchOutcome.h"
 #include "game/arena/level/LevelController.h"
+#include "game/arena/level/LevelObject.h"
 #include "game/arena/team/PlayerController.h"
 #include "game/common/DataManager.h"
 #include "game/common/SettingPopup.h"
@@ -36,6 +40,7 @@ void IngameScreen::Initialize(UIManager&) {
 
 void IngameScreen::Active() {
   ScreenUI::Active();
+  fitFrameToHud();
   resetHud();
   breakTime->Hide();
   secondChance->Hide();
@@ -70,6 +75,33 @@ void IngameScreen::showName() {
   const bool isEditable = text::length(prefs().getText("GameUserName")) <= 1;
   inputName->node().get<Group>().usable = isEditable;
   inputName->node().child(2).setShown(isEditable);
+}
+
+void IngameScreen::onLateUpdate() {
+  if (!hud->isShownInScene()) return;
+  if (const std::optional<float> depth = rowDepth()) CameraController::Instance()->KeepClearOf(*depth);
+}
+
+std::optional<float> IngameScreen::rowDepth() const {
+  const Node* row[] = {&settingBtn->node(), &timeText->node(), &enemyCounterText->node(), &leaderBoard->node()};
+  std::optional<float> lowest;
+  for (const Node* part : row) {
+    const std::optional<Rect> area = part->isShownInScene() ? ui().screenArea(*part) : std::nullopt;
+    if (area && area->height > 0) lowest = std::min(lowest.value_or(area->y), area->y);
+  }
+  if (!lowest) return std::nullopt;
+  return static_cast<float>(service<Display>().height) - *lowest;
+}
+
+void IngameScreen::fitFrameToHud() {
+  const LevelController& level = *LevelController::Instance();
+  if (!level.currentLevel) return;
+  Teams teams{level.playerController};
+  teams.insert(teams.end(), level.currentLevel->players.begin(), level.currentLevel->players.end());
+  hud->show();
+  leaderBoard->InitializeLeaderBoard(std::move(teams));
+  ui().layOut();
+  if (const std::optional<float> depth = rowDepth()) CameraController::Instance()->KeepClearOf(*depth);
 }
 
 void IngameScreen::StartGame() {

@@ -49,6 +49,11 @@ public:
   void ShowGetMoreTime() { getMoreTime->Show(); }
 
 private:
+  void onLateUpdate() override;
+  /// How far down from the top of the screen the HUD's row reaches, in pixels; absent before it is laid out.
+  std::optional<float> rowDepth() const;
+  /// Lays the HUD out as it will stand once the match begins, so that the camera's frame is right from the start.
+  void fitFrameToHud();
   void resetHud();
   void showStartPanel();
   void showName();
