@@ -50,6 +50,7 @@ void WorldLabel::keepApart(std::span<const Placed> labels) {
   std::iota(ranked.begin(), ranked.end(), size_t{0});
   std::ranges::stable_sort(ranked, [&](size_t a, size_t b) {
     const WorldLabel &one = *labels[a].label, &other = *labels[b].label;
+    if (one.yields != other.yields) return other.yields;
     return one.order != other.order ? one.order > other.order : one.size > other.size;
   });
   std::vector<Rect> placed;

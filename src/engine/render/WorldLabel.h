@@ -28,11 +28,14 @@ public:
   /// The least height of the em on the screen, as a share of the screen's width, however far the camera draws back;
   /// 0 sets none.
   float least = 0;
+  /// Rises above every label that does not, whatever the orders: the label of something carried, so that what stands
+  /// still keeps its number in place.
+  bool yields = false;
 
   static constexpr auto fields() {
-    return Drawable::fields() + Fields{FIELD(text),         FIELD(size),     FIELD(color),
-                                       FIELD(outlineColor), FIELD(outline),  FIELD(align),
-                                       FIELD(anchor),       FIELD(maxWidth), FIELD(least)};
+    return Drawable::fields() + Fields{FIELD(text),    FIELD(size),  FIELD(color),  FIELD(outlineColor),
+                                       FIELD(outline), FIELD(align), FIELD(anchor), FIELD(maxWidth),
+                                       FIELD(least),   FIELD(yields)};
   }
 
   /// A label about to be drawn, and the placement that takes its space to the screen.
@@ -40,8 +43,8 @@ public:
     WorldLabel* label;
     Affine toScreen;
   };
-  /// Lifts each label just above those that it would overlap on the screen. A label of a higher `order` keeps its
-  /// place, and of two with the same order the larger one does.
+  /// Lifts each label just above those that it would overlap on the screen. A label that does not yield keeps its
+  /// place before one that does, then one of a higher `order`, and of two with the same order the larger one.
   static void keepApart(std::span<const Placed> labels);
 
   void draw(Painter& painter) override;

@@ -25,6 +25,7 @@ void DragControl::update(TreasureAdventure& manager) {
 
 void DragControl::carry(TreasureAdventure& manager, Vec2 point) {
   lifted_ = true;
+  manager.raida->SetCarried(true);
   manager.raida->characterTower->HangAnim();
   manager.onSelectRoom.raise();
   if (const Ref<Area> hit = physics().areaAt(point, manager.layerContact)) {
@@ -38,6 +39,7 @@ void DragControl::carry(TreasureAdventure& manager, Vec2 point) {
 void DragControl::drop(TreasureAdventure& manager) {
   const DragControl ended = std::exchange(*this, {});
   Raida& hero = *manager.raida;
+  hero.SetCarried(false);
   hero.characterTower->ResetAnimator();
   manager.onRoomSelected.raise();
   if (ended.roomSelect && ended.roomSelect->IsValid()) {
@@ -52,6 +54,7 @@ void DragControl::drop(TreasureAdventure& manager) {
 void DragControl::cancel(TreasureAdventure& manager) {
   if (!std::exchange(*this, {}).lifted_) return;
   manager.onRoomSelected.raise();
+  manager.raida->SetCarried(false);
   manager.raida->characterTower->IdleAnim();
   manager.raida->MoveToRoom(nullptr);
 }

@@ -204,13 +204,19 @@ TEST_F(WorldTest, LabelsThatWouldOverlapStackWithTheHigherOrderInPlace) {
     return span;
   };
   label(green, 90, {0, 0.5f});
-  label(red, 100, {0.5f, 0});
+  WorldLabel& carried = label(red, 100, {0.5f, 0});
   shoot();
   const auto [redLow, redHigh] = rows(red);
   const auto [greenLow, greenHigh] = rows(green);
   EXPECT_NEAR((redLow + redHigh) / 2.f, 100, 2);
   EXPECT_GT(greenLow, redHigh);
   EXPECT_LT(greenHigh, 160);
+
+  // One that yields makes way for a lower order, which stays where it stands.
+  carried.yields = true;
+  shoot();
+  EXPECT_LT(rows(green).first, redHigh);
+  EXPECT_GT(rows(red).first, rows(green).second);
 }
 
 TEST_F(WorldTest, ParticlesRunWithTheirLayersAndDieOut) {

@@ -29,6 +29,7 @@ void Raida::leaveLevel() {
   tween::stopAll(holder);
   for (const auto& effect : node().allBelow<Particles>()) effect->clear();
   occupations_ = poses_ = 0;
+  SetCarried(false);
   node().setParent(manager->node());
 }
 
@@ -68,6 +69,8 @@ void Raida::DeactiveHpText() {
   hpText->text.clear();
   playSound("subgame_lurvodie");
 }
+
+void Raida::SetCarried(bool isCarried) { hpText->yields = isCarried; }
 
 void Raida::MoveToRoom(Ref<CastleRoom> room) {
   if (room) {

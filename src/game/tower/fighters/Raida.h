@@ -34,6 +34,8 @@ public:
   /// At 0 the level is lost, and nothing heals him any more.
   void SetHealth(int health);
   void DeactiveHpText();
+  /// While he hangs from the finger his number makes way for those of the rooms that he passes over.
+  void SetCarried(bool isCarried);
   /// UNARM keeps the weapon that he has.
   void ChangeCharacter(WeaponType weaponType);
 
