@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
@@ -10,6 +11,7 @@
 #include "game/pvp/ui/PVPUIManager.h"
 #include "game/pvp/ui/PVPUIMatchMaking.h"
 #include "game/pvp/ui/PVPUIRank.h"
+#include "playtest/Name.h"
 #include "sdk/core/ImageLoader.h"
 #include "sdk/shell/SDKManager.h"
 
@@ -34,6 +36,31 @@ TEST_F(PvpScreens, ARivalsBuildingTakesNoTapOnTheWayHome) {
   // The sheet that slides in would take the press itself.
   scene().find<TransitionUI>()->node().get<Canvas>().setEnabled(false);
   play("tap PVPBuildingManager.buildings[1]\n until 3 shown PVPRevivePopup\n expect not shown PVPUIBuldingPanel");
+}
+
+TEST_F(PvpScreens, TheWayOnEndsItsSlideWhenAChestsAdOpensDuringIt) {
+  prefs().setInt("first_open_chest", 1);
+  // Rewarded ads one right after another.
+  prefs().setInt("cf_giftDeltatime", 0);
+  boot(squad(12));
+  enter();
+  offerRival(squad(1));
+  fight();
+  play("until 60 shown PVPUIVictory\n wait 1\n tap PVPUIVictory.chestButtons[0]\n wait 3.5");
+  const auto boxOf = [](std::string name) -> Box& { return playtest::Name(std::move(name)).find()->get<Box>(); };
+  const Vec2 doubling = boxOf("PVPUIVictory.rewardButton").position();
+  play(R"(tap PVPUIVictory.rewardButton
+          until 3 shown SandboxAd
+          until 40 shown SandboxAd.rewardMark
+          tap SandboxAd.closeBtn
+          wait 0.2
+          tap PVPUIVictory.chestButtons[1]
+          until 3 shown SandboxAd
+          until 40 shown SandboxAd.rewardMark
+          tap SandboxAd.closeBtn
+          wait 1
+          expect shown PVPUIVictory.chestButtons[1].priceText)");
+  EXPECT_EQ(boxOf("PVPUIVictory.continueButton").position(), doubling);
 }
 
 TEST_F(PvpScreens, AnAdOrAPopupKeepsPressesAndTheWheelFromTheBase) {
