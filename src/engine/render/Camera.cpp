@@ -39,14 +39,14 @@ Ref<Camera> Camera::main() {
 
 Rect Camera::screenArea() const {
   Rect area = drawnArea();
-  area.height -= std::clamp(drawAbove * service<Display>().width, 0.f, area.height - 1);
+  area.height -= std::clamp(drawAbove * service<Display>().layoutWidth(), 0.f, area.height - 1);
   return area;
 }
 
 Rect Camera::drawnArea() const {
-  const Vec2 screen = service<Display>().size();
-  Rect area = Affine::scaled(screen).apply(viewport);
-  const float strip = std::clamp(clearBelow * screen.x - area.y, 0.f, area.height - 1);
+  const Display& display = service<Display>();
+  Rect area = Affine::scaled(display.size()).apply(viewport);
+  const float strip = std::clamp(clearBelow * display.layoutWidth() - area.y, 0.f, area.height - 1);
   area.y += strip;
   area.height -= strip;
   return area;

@@ -24,11 +24,11 @@ public:
   std::vector<int> layers;
   /// The share of the screen that it fills.
   Rect viewport{0, 0, 1, 1};
-  /// A strip along the bottom of the screen that it leaves alone, as a share of the screen's width, as screens leave
-  /// the banner's place.
+  /// A strip along the bottom of the screen that it leaves alone, as a share of the layouts' width (`Display`), as
+  /// screens leave the banner's place.
   float clearBelow = 0;
-  /// A strip along the top of the screen, as a share of its width, that lies outside its frame and in which it draws
-  /// on beyond it: a HUD stands there, and what the camera keeps in view stays clear of it.
+  /// A strip along the top of the screen, as a share of the layouts' width, that lies outside its frame and in which it
+  /// draws on beyond it: a HUD stands there, and what the camera keeps in view stays clear of it.
   float drawAbove = 0;
   /// Off for a camera that `main` should pass over.
   bool isMain = true;

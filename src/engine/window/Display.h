@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "base/Vector.h"
 
 namespace brixo {
@@ -21,6 +23,9 @@ struct Display {
 
   Vec2 size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
   Rect area() const { return {0, 0, size().x, size().y}; }
+  /// The width of the largest 9:16 picture that fits the screen, the shape that the layouts are drawn for. Strips kept
+  /// for the interface, such as the banner's, are shares of it, so that they match the canvases on a wider screen.
+  float layoutWidth() const { return std::min(size().x, size().y * 9 / 16); }
   Rect safeArea() const {
     return {unsafe.left, unsafe.bottom, size().x - unsafe.left - unsafe.right, size().y - unsafe.top - unsafe.bottom};
   }

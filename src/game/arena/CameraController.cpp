@@ -51,12 +51,12 @@ Vec2 CameraController::keepWithin(const Rect& limits, Vec2 desired, Vec2 viewSiz
   return desired;
 }
 
-float CameraController::stripAbove(float depth, float screenWidth) {
-  return screenWidth > 0 ? std::max(depth, 0.f) / screenWidth + numberRoom : 0;
+float CameraController::stripAbove(float depth, float layoutWidth) {
+  return layoutWidth > 0 ? std::max(depth, 0.f) / layoutWidth + numberRoom : 0;
 }
 
 void CameraController::KeepClearOf(float depth) {
-  mainCamera->drawAbove = stripAbove(depth, static_cast<float>(service<Display>().width));
+  mainCamera->drawAbove = stripAbove(depth, service<Display>().layoutWidth());
 }
 
 void CameraController::onLateUpdate() {

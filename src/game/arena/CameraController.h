@@ -34,9 +34,9 @@ public:
   /// Ends the frame below a row of the interface whose lowest edge lies `depth` pixels under the top of the screen,
   /// so that a team stopped at a map's top edge stands clear of the row with its number. The world goes on under it.
   void KeepClearOf(float depth);
-  /// The strip above the frame for such a row, as a share of the screen's width.
-  static float stripAbove(float depth, float screenWidth);
-  /// How far a team's number reaches above the frame when the team stands at its top, against the screen's width.
+  /// The strip above the frame for such a row, as a share of the layouts' width (`Display::layoutWidth`).
+  static float stripAbove(float depth, float layoutWidth);
+  /// How far a team's number reaches above the frame when the team stands at its top, against the layouts' width.
   static constexpr float numberRoom = 0.1f;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/ui/Ui.h"
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
@@ -61,6 +62,20 @@ TEST_F(UiTest, BoxesKeepToTheirAnchorsOnEveryShapeOfScreen) {
   }
   root->get<Canvas>().match = 0;
   EXPECT_FLOAT_EQ(root->get<Canvas>().size().y, 1440);
+}
+
+TEST_F(UiTest, ACameraLeavesTheStripsThatScreensLeaveOnEveryShapeOfScreen) {
+  show(R"({"name": "Screen", "template": "Kit/Screen"})");
+  Camera& camera = scene().createNode("camera").add<Camera>();
+  // The canvas units of the banner's place and of a HUD's row.
+  camera.clearBelow = 160.f / 1080;
+  camera.drawAbove = 300.f / 1080;
+  for (const Vec2 screen : {Vec2{540, 960}, Vec2{540, 1200}, Vec2{720, 960}}) {
+    resize(screen.x, screen.y);
+    const float pixel = 1 / root->get<Canvas>().scale();
+    EXPECT_FLOAT_EQ(camera.screenArea().y, pixels("Screen").y);
+    EXPECT_FLOAT_EQ((screen.y - camera.screenArea().top()) * pixel, 300);
+  }
 }
 
 TEST_F(UiTest, AnchoredNodesCanBeTweenedAndCopied) {
