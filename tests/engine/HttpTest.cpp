@@ -82,6 +82,18 @@ TEST_F(HttpTest, RefusesOtherProtocolsEndlessRedirectsAndHugeReplies) {
   }
 }
 
+TEST_F(HttpTest, AnInterceptedReplyIsHeldToTheSameLength) {
+  client->intercept([](const HttpRequest&, const Http::Callback& answer) {
+    answer({.status = 200, .body = std::string(1000, 'p')});
+    return true;
+  });
+  for (const size_t most : {999, 1000}) {
+    const HttpResponse response = fetch({.url = "http://stand-in.test/", .maxReplyBytes = most});
+    EXPECT_EQ(response.ok(), most == 1000) << most;
+    EXPECT_EQ(response.error, most == 1000 ? "" : "The reply is too large") << most;
+  }
+}
+
 TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
   const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
   const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);

@@ -17,7 +17,11 @@ void Http::send(HttpRequest request, Callback done) {
   const Callback answer = [this, id](const HttpResponse& response) { finish(id, response); };
 
   if (!Url::parse(request.url)) return answer(HttpResponse::failure("Not an http or https address"));
-  if (interceptor_ && interceptor_(request, answer)) return;
+  // A stand-in is held to the transport's bound, so that a reply is refused alike whoever gives it.
+  const Callback bounded = [answer, most = request.maxReplyBytes](const HttpResponse& response) {
+    answer(response.body.size() > most ? HttpResponse::tooLarge() : response);
+  };
+  if (interceptor_ && interceptor_(request, bounded)) return;
   if (!transport_) transport_ = std::make_unique<HttpTransport>();
   transport_->send(std::move(request), answer);
 }

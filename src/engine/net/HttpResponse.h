@@ -11,6 +11,8 @@ struct HttpResponse {
   static HttpResponse failure(std::string error) { return {.error = std::move(error)}; }
   static HttpResponse timedOut() { return failure("Request timeout"); }
   static HttpResponse unreachable() { return failure("Cannot connect to destination host"); }
+  /// Longer than the request's `maxReplyBytes`.
+  static HttpResponse tooLarge() { return failure("The reply is too large"); }
 
   /// A complete reply with a status below 400, after redirects.
   bool ok() const { return status > 0 && status < 400; }

@@ -12,7 +12,7 @@ HttpResponse failureOf(CURLcode result) {
   switch (result) {
     case CURLE_OPERATION_TIMEDOUT: return HttpResponse::timedOut();
     case CURLE_COULDNT_CONNECT: return HttpResponse::unreachable();
-    case CURLE_WRITE_ERROR: return HttpResponse::failure("The reply is too large");
+    case CURLE_WRITE_ERROR: return HttpResponse::tooLarge();
     default: return HttpResponse::failure(curl_easy_strerror(result));
   }
 }

@@ -32,6 +32,7 @@ Http::Pending start(const std::function<HttpRequest()>& make, int timeout) {
   try {
     HttpRequest request = make();
     request.timeout = static_cast<float>(timeout);
+    request.maxReplyBytes = ApiManager::maxReplyBytes;
     return http().start(std::move(request));
   } catch (const std::system_error& error) {
     return std::make_shared<const std::optional<HttpResponse>>(HttpResponse::failure(error.what()));

@@ -18,6 +18,10 @@ using RequestResult = std::function<void(bool success, const std::string& text)>
 /// Runs the requests to our own servers.
 class ApiManager : public Component, public SharedInstance<ApiManager> {
 public:
+  /// A longer reply fails its request. The longest that our servers send is a list of rivals: ten bases on a full
+  /// grid come to some 25 KB.
+  static constexpr size_t maxReplyBytes = 256 << 10;
+
   /// Request kinds that take the place of the ones made on first use.
   std::vector<std::shared_ptr<BaseApi>> listApi;
 
