@@ -17,8 +17,16 @@ RemoteValues& remote() { return service<RemoteValues>(); }
 
 } // namespace
 
+std::string RemoteFetch::valueOf(std::string_view key) {
+  std::string value = remote().value(key);
+  if (value.size() <= mostValueBytes) return value;
+  logLine("corvelkit: fir {} is {} bytes long, beyond the {} that a value may have, and counts as absent", key,
+          value.size(), mostValueBytes);
+  return "";
+}
+
 std::string RemoteFetch::FirConfigGet(std::string_view key, std::string_view fallback) {
-  std::string value = isFetchConfig == 1 ? remote().value(key) : "";
+  std::string value = isFetchConfig == 1 ? valueOf(key) : "";
   return value.empty() ? std::string(fallback) : value;
 }
 

@@ -20,6 +20,13 @@ public:
   /// 1 from the start of the parse.
   static inline int isFetchConfig = 0;
 
+  /// The longest value of any key. The longest that the game is given are the JSON keys of the ads, a few KB even
+  /// with an entry for every region, and the lists of promoted games, about a kilobyte.
+  static constexpr size_t mostValueBytes = 64 << 10;
+
+  /// The activated text of a key: "" for one that is absent, and "" with a line of the log for one that is longer
+  /// than any value may be.
+  static std::string valueOf(std::string_view key);
   /// The default holds until the parse, and for a value that is empty or no such number.
   static std::string FirConfigGet(std::string_view key, std::string_view fallback);
   static int FirConfigGet(std::string_view key, int fallback);

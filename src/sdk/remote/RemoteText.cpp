@@ -1,15 +1,14 @@
 #include "sdk/remote/RemoteText.h"
 
 #include "base/Numbers.h"
-#include "base/Service.h"
 #include "base/Text.h"
-#include "platform/RemoteValues.h"
+#include "sdk/analytics/RemoteFetch.h"
 #include "sdk/core/JsonDecoder.h"
 
 namespace brixo {
 
 std::optional<std::string> remoteText(std::string_view key) {
-  std::string text = service<RemoteValues>().value(key);
+  std::string text = RemoteFetch::valueOf(key);
   return text.empty() ? std::nullopt : std::optional(std::move(text));
 }
 

@@ -10,7 +10,7 @@
 
 namespace brixo {
 
-/// The activated value of a remote key. One whose text is empty counts as absent.
+/// The activated value of a remote key. One whose text is empty or too long counts as absent.
 std::optional<std::string> remoteText(std::string_view key);
 /// The members of the JSON object that a remote key holds; none when it is absent. Anything else throws JsonError.
 std::vector<std::pair<std::string, JsonValue>> remoteMembers(std::string_view key);

@@ -351,6 +351,37 @@ TEST_F(Remote, ANegativeShareOfARevenueOrALogAddressThatIsNoWebAddressCountsAsAb
   play("until 3 shown SandboxStore\ntap SandboxStore.buyBtn\nwait 1\nexpect seen attribution af_revenue=0.6930");
 }
 
+TEST_F(Remote, AValueLongerThanAnyOfTheConfigurationsCountsAsAbsent) {
+  // Each is padded to one byte more than a value may have, and the last one to just as much.
+  const auto padded = [](std::string_view start, std::string_view end, size_t length) {
+    return fmt::format("{}{}{}", start, std::string(length - start.size() - end.size(), ' '), end);
+  };
+  constexpr size_t most = 64 << 10;
+  play(fmt::format(R"(remote ads_region_android '{}'
+                      remote cf_ntcl_flic '{}'
+                      remote cf_log_ab_test_key '["ab_shop","ab_rain"]'
+                      remote ab_shop '{}'
+                      remote cf_game_mode '{}'
+                      remote ab_rain '{}')",
+                   padded(R"({"default":{"step_show_full":"cir:8#re:0)", R"("}})", most + 1),
+                   padded("1,2", ",3,4", most + 1), padded("big", "packs", most + 1), padded("", "1", most + 1),
+                   padded("x", "y", most)));
+  boot();
+  EXPECT_LT(config().stepShowFull.size(), 100u);
+  play(R"(expect pref cf_step_full cir:6#re:0,10,20
+          expect not stored mem_cf_ntcl_flic
+          expect not stored ab_shop
+          expect not stored cf_game_mode
+          expect stored ab_rain
+          expect seen log 'fir ads_region_android is 65537 bytes long, beyond the 65536 that a value may have, and counts as absent'
+          expect not seen log 'fir ex=')");
+  for (const char* key : {"cf_ntcl_flic", "ab_shop", "cf_game_mode"}) {
+    EXPECT_THAT(traced("log", fmt::format("fir {} is 65537 bytes long", key)), testing::Not(IsEmpty())) << key;
+  }
+  EXPECT_EQ(FIRhelper::FirConfigGet("cf_ntcl_flic", "default"), "default");
+  EXPECT_EQ(FIRhelper::FirConfigGet("cf_game_mode", 5), 5);
+}
+
 TEST_F(Remote, WithoutAdKeysNothingIsAppliedButTheOtherParsersRun) {
   sandbox().set("remote", JsonValue::parse("{}"));
   play("remote cf_game_mode 1");
