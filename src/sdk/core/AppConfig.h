@@ -36,6 +36,9 @@ struct AppConfig {
   static constexpr int FlagCheckLowEndDevice = 0;
   static constexpr int WaitSplash = 5;
   static constexpr int FirstWaitSplash = 2;
+  /// Twice the usual splash. Nothing needs more: the first-open ad may still come after the splash, in a window of
+  /// its own.
+  static constexpr int MostWaitSplash = 10;
 
   static constexpr int AdmobDeltaTimeLoadNext = 1;
   static constexpr int AdmobLoadAll = 4;

@@ -14,6 +14,18 @@
 
 namespace brixo {
 
+namespace {
+
+/// A start reaches the game in seconds, whatever the remote configuration says.
+int boundedSplash(int seconds) {
+  if (seconds <= AppConfig::MostWaitSplash) return seconds;
+  logLine("corvelkit: splash time_splash_scr={} is more than the {} seconds that a splash may last", seconds,
+          AppConfig::MostWaitSplash);
+  return AppConfig::MostWaitSplash;
+}
+
+} // namespace
+
 void logStartupEvent(const std::string& name) {
   FIRhelper::logEvent(name);
   AppsFlyerHelperScript::logEvent(name);
@@ -35,11 +47,11 @@ void StartupFlow::begin(Ref<Node> canvas, bool loadsGameScene) {
 float StartupFlow::getTimeSplash() {
   const bool isNewPlayer = sessionClock().counSessionGame <= 1 && sessionClock().timeEnterGame < 10;
   return static_cast<float>(isNewPlayer ? AppConfig::FirstWaitSplash
-                                        : prefs().getInt("time_splash_scr", AppConfig::WaitSplash));
+                                        : boundedSplash(prefs().getInt("time_splash_scr", AppConfig::WaitSplash)));
 }
 
 void StartupFlow::updateTimeSplash(int timeSplash) {
-  if (splashLoadingCtr) splashLoadingCtr->updateTimeSplash(timeSplash);
+  if (splashLoadingCtr) splashLoadingCtr->updateTimeSplash(boundedSplash(timeSplash));
 }
 
 std::shared_ptr<SceneLoad> StartupFlow::loadGameScene() { return gameScene_ = sceneLoader().loadInBackground("Game"); }

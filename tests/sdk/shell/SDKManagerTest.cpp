@@ -49,6 +49,22 @@ TEST_F(SDKManagerTest, ASplashCutShortBeforeTheLoadStillLoadsTheGame) {
   EXPECT_THAT(beginnings, ElementsAre(true));
 }
 
+class LongSplash : public SDKManagerTest, public testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(LongSplash, IsCutToTenSeconds) {
+  startAsOldHand(GetParam().first);
+  play(GetParam().second);
+  // The bar allows the game scene in at 85 % of the time, and the splash goes as soon as the scene is there.
+  play(
+      "wait 6\n expect shown SplashLoadingCtr\n until 4 not shown SplashLoadingCtr\n"
+      "expect seen log 'time_splash_scr=2147483647 is more than the 10 seconds that a splash may last'");
+  EXPECT_THAT(beginnings, ElementsAre(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongSplash,
+                         testing::Values(std::pair(2147483647, ""),
+                                         std::pair(5, "remote time_splash_scr 2147483647\n wait 0.5")));
+
 TEST_F(SDKManagerTest, AnAdClickBlocksTheAppOpenAdForAMomentOrUntilTheReturn) {
   startPastTheSplash();
   const auto allowedAfter = [&](std::string_view script) {
