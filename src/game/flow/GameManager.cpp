@@ -15,6 +15,7 @@
 #include "game/common/Countdown.h"
 #include "game/flow/MainScreen.h"
 #include "game/pvp/PVPManager.h"
+#include "game/pvp/grid/GridManager.h"
 #include "game/pvp/troops/PVPTroopContainerSO.h"
 #include "game/tower/TreasureAdventure.h"
 #include "sdk/ads/AdsHelper.h"
@@ -43,7 +44,8 @@ void GameManager::Initialize() {
   uiManager->Initialize(*this);
   enviromentController->Initialize(*cameraController);
   BackToMainMenu();
-  server.emplace(*this, pvpManager, *container);
+  server.emplace(*this, pvpManager, *container,
+                 [] { return content().templateAt("PVP").get<ZAV::PVP::PVPManager>().gridManager->tileCount(); });
   checkLogin([this](bool) { isLogged = true; });
   ZAV::AIManager::Instance()->start = true;
 }

@@ -78,6 +78,53 @@ TEST_F(PvpServer, TheRankingIsCachedForTwoMinutesOfAClockThatRunsForward) {
   }
 }
 
+struct Defences {
+  const char* counts;
+  int gold;
+  const char* logged;
+};
+
+class PvpDefences : public PvpTest, public testing::WithParamInterface<Defences> {};
+
+TEST_P(PvpDefences, AreCountedUpToWhatABaseCanSufferBetweenTwoLogIns) {
+  reply("/login", fmt::format(R"({{"status":1,{}}})", GetParam().counts));
+  boot(squad(3));
+  EXPECT_EQ(DataManager::Gold(), GetParam().gold);
+  play(fmt::format("expect pref game_res_gold {}", GetParam().gold));
+  if (*GetParam().logged) play(fmt::format("expect seen log '{}'", GetParam().logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PvpDefences,
+    testing::Values(Defences{R"("count_win":2,"count_lose":1)", 1000, ""}, Defences{R"("count_win":100)", 51000, ""},
+                    Defences{R"("count_win":1000000)", 51000, "count_win=1000000 is cut to 100"},
+                    Defences{R"("count_win":2147483647)", 51000, "count_win=2147483647 is cut to 100"},
+                    Defences{R"("count_lose":2147483647)", 995, "count_lose=2147483647 is cut to 100"},
+                    Defences{R"("count_win":-2147483648,"count_lose":-2147483648)", 1000, ""}));
+
+struct ReportedArmy {
+  const char* troops;
+  Army kept;
+};
+
+class PvpReportedArmy : public PvpTest, public testing::WithParamInterface<ReportedArmy> {};
+
+TEST_P(PvpReportedArmy, IsTakenOnlyWhenEachEntryIsATroopOfTheGrid) {
+  reply("/login", fmt::format(R"({{"status":1,"battle":{{"troopInfos":{}}}}})", GetParam().troops));
+  boot(squad(3));
+  EXPECT_EQ(saved().troopInfos, GetParam().kept);
+  play("expect pref mem_flag_pushbattle 0");
+  EXPECT_THAT(prefs().getText("zav_user_data"), HasSubstr(writeRecord(GetParam().kept)));
+  EXPECT_EQ(traced("log", "is no troop of the grid").empty(), GetParam().kept != squad(3));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PvpReportedArmy,
+                         testing::Values(ReportedArmy{R"([{"id":1,"index":99}])", {{1, 99}}},
+                                         ReportedArmy{R"([{"id":999,"index":0}])", squad(3)},
+                                         ReportedArmy{R"([{"id":1,"index":100}])", squad(3)},
+                                         ReportedArmy{R"([{"id":1,"index":-7},{"id":1,"index":1}])", squad(3)},
+                                         ReportedArmy{R"([{"id":0,"index":2147483647}])", squad(3)}));
+
 class PvpFaultyCaller : public PvpTest {
   void TearDown() override { session.quit(); }
 };
@@ -130,8 +177,12 @@ TEST_P(PvpFailingServer, NamesTheAddressAndWhatFailedOnceForEachRequest) {
   EXPECT_THAT(failures, testing::Each(testing::Not(HasSubstr("userId"))));
 }
 
+/// Longer than any reply of the game server can be, though it reads.
+const std::string oversized = fmt::format(R"({{"status":1,"news":"{}"}})", std::string(300 << 10, 'x'));
+
 INSTANTIATE_TEST_SUITE_P(, PvpFailingServer,
                          testing::Values(Failure{500, "", "HTTP status 500"},
+                                         Failure{200, oversized.c_str(), "The reply is too large"},
                                          Failure{0, "", "Cannot connect to destination host"},
                                          Failure{200, R"({"status":1,"count_win":)", "failed: "},
                                          Failure{200, "null", "failed: the reply holds no record"}));
@@ -140,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(, PvpFailingServer,
 std::string hostileReply(int number) {
   const std::string oddBase =
       R"({"troopInfos":[{"id":99,"index":0},{"id":1,"index":-7},null,{"id":1,"index":2147483647}],
-                                  "buildingInfos":[null,{"id":77,"level":-3},{"id":3,"level":2147483647,"isBroken":-1}]})";
+                                  "buildingInfos":[null,{"id":77,"level":-3},{"id":2,"level":-3},{"id":3,"level":2147483647,"isBroken":-1}]})";
   const std::string hugeBase = fmt::format(R"({{"troopInfos":[{}],"buildingInfos":[{{"id":1,"level":99}}]}})",
                                            repeated(R"({"id":15,"index":5})", 5000));
   const std::string oddRow =
@@ -176,6 +227,18 @@ TEST_P(PvpHostileServer, NeitherStopsTheGameNorDamagesTheSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PvpHostileServer, testing::Range(0, 6));
+
+TEST_F(PvpServer, OnlyTheFirstHundredRivalsAreLookedAt) {
+  std::vector<UserData> offered(100, UserData{.userId = "ghost", .battle = {0, {}, {{centerId, 1}}}});
+  offered.push_back({.userId = "foe", .battle = {0, squad(2), {{centerId, 1}}}});
+  reply("getListUser", fmt::format(R"({{"status":1,"dataUser":{}}})", writeRecord(offered)));
+  boot(squad(3));
+  enter();
+  meetRival();
+  play(
+      "expect seen log 'offers 101 rivals, of which the first 100 are looked at'\n"
+      "expect not seen log 'GetRevals foe-'");
+}
 
 /// Players in processes of their own, whose requests reach this process's sandbox over a real port.
 class PvpTwoPlayers : public AppTest {

@@ -25,11 +25,15 @@ int priceOf(const Army& army, const PVPTroopContainerSO& catalogue) {
   return sumOver(army, catalogue, [](const PVPTroopInfoSO& entry) { return entry.price; });
 }
 
+bool standsOnGrid(const TroopInfo& info, const PVPTroopContainerSO& catalogue, int tileCount) {
+  return info.index >= 0 && info.index < tileCount && catalogue.GetTroopInfo(info.id);
+}
+
 Army placeable(const Army& army, const PVPTroopContainerSO& catalogue, int tileCount) {
   Army standing;
   for (const TroopInfo& info : army) {
     if (std::ssize(standing) == tileCount) break;
-    if (info.index >= 0 && info.index < tileCount && catalogue.GetTroopInfo(info.id)) standing.push_back(info);
+    if (standsOnGrid(info, catalogue, tileCount)) standing.push_back(info);
   }
   return standing;
 }

@@ -18,6 +18,8 @@ constexpr int highestLevel = 5;
 int powerOf(const Army& army, const PVPTroopContainerSO& catalogue);
 int priceOf(const Army& army, const PVPTroopContainerSO& catalogue);
 
+/// A known troop on one of the tiles.
+bool standsOnGrid(const TroopInfo& info, const PVPTroopContainerSO& catalogue, int tileCount);
 /// The entries that can stand on a grid: known troops on its tiles, and no more of them than it has tiles.
 Army placeable(const Army& army, const PVPTroopContainerSO& catalogue, int tileCount);
 

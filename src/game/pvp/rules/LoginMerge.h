@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/common/UserData.h"
 #include "game/pvp/server/Replies.h"
 
@@ -7,12 +9,20 @@ namespace brixo::ZAV::PVP {
 
 class PVPTroopContainerSO;
 
+/// The most defences, won or lost, that one log-in counts. A log-in comes with every start, each attack is a battle of
+/// a minute or more that another player of about the base's strength chose to fight, and even between two starts a
+/// day apart it would take an attack every quarter of an hour, day and night, to come to a hundred.
+constexpr int mostDefences = 100;
+
+/// The defences that a count of the log-in stands for, with a line of the log that names `field` when it is cut.
+int countedDefences(std::string_view field, int reported);
 /// The gold for the attacks that the base has beaten off.
 int defenceReward(int countWin);
 /// The gold that is lost for the attacks that it has not. `countLose` is above 0.
 int defencePenalty(int gold, int countLose);
 
 /// Takes over what other players did to the base: levels, broken marks, and an army that is both smaller and weaker.
-void mergeBase(PVPData& saved, const io::ReportedBase& reported, const PVPTroopContainerSO& catalogue);
+/// An army with an entry that is no troop on a grid of `tileCount` tiles is not taken, and each such entry is logged.
+void mergeBase(PVPData& saved, const io::ReportedBase& reported, const PVPTroopContainerSO& catalogue, int tileCount);
 
 } // namespace brixo::ZAV::PVP

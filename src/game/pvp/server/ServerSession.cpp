@@ -20,6 +20,18 @@ namespace {
 
 void addDefenceGold(int amount) { GameRes::AddRes(RES_type::GOLD, amount, {.desUpdate = "winBattle"}); }
 
+/// One of them is fought, picked at random, and a server offers some ten of about the player's strength.
+constexpr size_t mostRivals = 100;
+
+std::vector<UserData> rivalsOf(const std::optional<io::GetListRivalsResult>& re) {
+  if (!re || re->status != 1) return {};
+  const std::vector<UserData>& offered = re->dataUser;
+  if (offered.size() <= mostRivals) return offered;
+  logLine("checkpvp: GetRevals the server offers {} rivals, of which the first {} are looked at", offered.size(),
+          mostRivals);
+  return {offered.begin(), offered.begin() + mostRivals};
+}
+
 } // namespace
 
 void ServerSession::checkLogin(Answer cb) {
@@ -41,21 +53,21 @@ void ServerSession::onLoginOutcome(const std::optional<io::LoginApiResult>& re) 
 
 void ServerSession::afterLogin(const std::optional<io::LoginApiResult>& re) {
   if (!re || re->status != 1 || pvpManager) return;
-  if (re->count_win > 0) addDefenceGold(defenceReward(re->count_win));
-  if (re->count_lose > 0) addDefenceGold(-defencePenalty(DataManager::Gold(), re->count_lose));
+  if (re->count_win > 0) addDefenceGold(defenceReward(countedDefences("count_win", re->count_win)));
+  if (re->count_lose > 0) {
+    addDefenceGold(-defencePenalty(DataManager::Gold(), countedDefences("count_lose", re->count_lose)));
+  }
 
   DataManager& data = *DataManager::Instance();
   PVPData& saved = data.userDataObj.battle;
-  if (re->battle && !BasePusher::isServerBehind()) mergeBase(saved, *re->battle, container);
+  if (re->battle && !BasePusher::isServerBehind()) mergeBase(saved, *re->battle, container, homeTiles());
   logLine("checkpvp: afterLogin p={}", saved.troopInfos.size());
   data.SaveData();
   checkPushDataBattle(pushAtOnce);
 }
 
 void ServerSession::GetRevals(int power, RivalsAnswer cb) {
-  const auto answer = [cb](const std::optional<io::GetListRivalsResult>& re) {
-    cb(re && re->status == 1 ? re->dataUser : std::vector<UserData>());
-  };
+  const auto answer = [cb](const std::optional<io::GetListRivalsResult>& re) { cb(rivalsOf(re)); };
   checkLogin([power, answer](bool) { io::GetListRivals::Instance().get(GameHelper::deviceid(), power, answer); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -21,9 +22,13 @@ public:
   /// Hears an empty list when the server has none to offer.
   using RivalsAnswer = std::function<void(const std::vector<UserData>&)>;
 
+  /// The number of tiles of the home base's grid, which is asked only when the mode is closed.
+  using TileCount = std::function<int()>;
+
   /// `host` owns it. Nothing is merged into the save while `pvpManager`, the host's handle on the mode, holds.
-  ServerSession(Component& host, const Ref<PVPManager>& pvpManager, const PVPTroopContainerSO& container)
-      : host(host), pvpManager(pvpManager), container(container), pusher(host) {}
+  ServerSession(Component& host, const Ref<PVPManager>& pvpManager, const PVPTroopContainerSO& container,
+                TileCount homeTiles)
+      : host(host), pvpManager(pvpManager), container(container), homeTiles(std::move(homeTiles)), pusher(host) {}
 
   /// Logs in unless the server has answered already, and then calls back.
   void checkLogin(Answer cb);
@@ -41,6 +46,7 @@ private:
   Component& host;
   const Ref<PVPManager>& pvpManager;
   const PVPTroopContainerSO& container;
+  TileCount homeTiles;
   BasePusher pusher;
   std::vector<Answer> _cblogin;
   Login stateLogin = Login::Idle;
