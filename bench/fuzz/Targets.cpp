@@ -103,7 +103,8 @@ void feedServerReply(Session& session, Bytes& input) {
   session.sandbox().web().reply("sandbox.test", 200, body);
   auto& game = *GameFlow::Instance().as<GameManager>();
   const Ref<ZAV::PVP::PVPManager> notInPvp;
-  ZAV::PVP::ServerSession server(game, notInPvp, table<ZAV::PVP::PVPTroopContainerSO>("tables/Pvp/Catalogues/All"));
+  ZAV::PVP::ServerSession server(game, notInPvp, table<ZAV::PVP::PVPTroopContainerSO>("tables/Pvp/Catalogues/All"),
+                                 [] { return 100; });
   if (request.starts_with('l')) {
     server.checkLogin({});
   } else if (request.starts_with('g')) {
