@@ -24,11 +24,12 @@ bool Autoplayer::add(Factory factory) {
   return true;
 }
 
-void Autoplayer::play(Session& session, float seconds, Skill skill) {
+void Autoplayer::play(Session& session, float seconds, Skill skill, const std::function<bool()>& stop) {
   const auto player = playerForScreen(session, skill);
   for (const double end = session.time() + seconds; session.time() < end && !session.hasQuit() && !player->isDone();) {
     player->act(session);
     session.frame();
+    if (stop && stop()) break;
   }
   if (!session.pointer().pointerHeld()) return;
   session.pointer().release();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "playtest/Session.h"
@@ -23,8 +24,10 @@ public:
 
   /// For a mode's source file: `const bool registered = Autoplayer::add(...)`.
   static bool add(Factory factory);
-  /// Plays what is on screen until its player is done or the time is up. Throws Failure when nothing can be played.
-  static void play(Session& session, float seconds, Skill skill = Skill::Competent);
+  /// Plays what is on screen until its player is done, the time is up or `stop` answers true after a frame. Throws
+  /// Failure when nothing can be played.
+  static void play(Session& session, float seconds, Skill skill = Skill::Competent,
+                   const std::function<bool()>& stop = {});
 
 private:
   /// A result or an offer shows.

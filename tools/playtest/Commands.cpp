@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "base/Enum.h"
 #include "base/Text.h"
 #include "engine/render/Renderer.h"
@@ -145,7 +147,11 @@ Step playFor(Words& words) {
 Step autoplay(Words& words) {
   const float seconds = words.takeSeconds();
   const Skill skill = words.takeIf("novice") ? Skill::Novice : Skill::Competent;
-  return [=](Session& session) { Autoplayer::play(session, seconds, skill); };
+  std::optional<Condition> stop;
+  if (words.takeIf("until")) stop = takeCondition(words);
+  return [=](Session& session) {
+    Autoplayer::play(session, seconds, skill, [&] { return stop && (*stop)(session).holds; });
+  };
 }
 
 // Looking
