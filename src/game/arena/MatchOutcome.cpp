@@ -21,11 +21,13 @@ void MatchOutcome::onCreate() {
 void MatchOutcome::abandon() {
   delayedResult.stop();
   isFinished = isOfferOpen = isHeldBack = false;
+  outcome.reset();
 }
 
 void MatchOutcome::StartMatch() {
   GameFlow::gameState = GameState::RUNNING;
   isFinished = isHeldBack = false;
+  outcome.reset();
   hasSecondChance = hasTimeExtend = true;
   GameFlow::onMatchStart.raise();
 }
@@ -46,22 +48,36 @@ void MatchOutcome::FinishMatch(bool isWin) {
 }
 
 void MatchOutcome::win() {
-  if (GameFlow::gameMode == GameMode::CAMPAIGN) DataManager::setLevel(saturatingAdd(DataManager::Level(), 1));
+  settle(true);
   if (GameFlow::gameMode != GameMode::IO || !std::exchange(hasTimeExtend, false)) {
     return afterASecond([this] { ShowFinishScreen(true); });
   }
-  DataManager::setSurvivalWinCount(saturatingAdd(DataManager::SurvivalWinCount(), 1));
   GameFlow::gameState = GameState::READY;
   openOffer();
   IngameScreen::inScene().ShowGetMoreTime();
 }
 
 void MatchOutcome::lose() {
+  if (!hasSecondChance) settle(false);
   afterASecond([this] {
     if (!std::exchange(hasSecondChance, false)) return ShowFinishScreen(false);
     openOffer();
     IngameScreen::inScene().ShowSecondChance();
   });
+}
+
+/// Everything that the result changes reaches the disk in the commit of the frame that decides it, the coins with the
+/// levels and counts, and the screen only shows it. The first result is the one that the match keeps: a survival match
+/// counts as won when its clock first runs out, and its extra time, however it ends, neither pays again nor undoes that.
+void MatchOutcome::settle(bool isWin) {
+  if (outcome) return;
+  outcome = isWin;
+  if (!isWin) return UIManager::Instance()->GetScreen<ResultScreen>(ScreenName::LOSE)->Settle();
+  if (GameFlow::gameMode == GameMode::CAMPAIGN) DataManager::setLevel(saturatingAdd(DataManager::Level(), 1));
+  if (GameFlow::gameMode == GameMode::IO) {
+    DataManager::setSurvivalWinCount(saturatingAdd(DataManager::SurvivalWinCount(), 1));
+  }
+  UIManager::Instance()->GetScreen<ResultScreen>(ScreenName::WIN)->Settle();
 }
 
 void MatchOutcome::afterASecond(std::function<void()> step) {
@@ -92,7 +108,8 @@ void MatchOutcome::review() {
 void MatchOutcome::ShowFinishScreen(bool isWin) {
   isFinished = true;
   isOfferOpen = false;
-  const ScreenName name = isWin ? ScreenName::WIN : ScreenName::LOSE;
+  settle(isWin);
+  const ScreenName name = *outcome ? ScreenName::WIN : ScreenName::LOSE;
   const auto screen = UIManager::Instance()->ActiveScreen<ResultScreen>(name, true, true);
   screen->SetUpScreen(LevelController::Instance()->allPlayer);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Event.h"
 #include "game/common/Singleton.h"
 
@@ -28,10 +30,13 @@ private:
   void review();
   void win();
   void lose();
+  void settle(bool isWin);
   void openOffer();
   void afterASecond(std::function<void()> step);
 
   bool hasSecondChance = false, hasTimeExtend = false;
+  /// The result that the match keeps, once it is decided: true for a win.
+  std::optional<bool> outcome;
   bool isOfferOpen = false;
   /// A result came while the match stood still, and waits for play to go on.
   bool isHeldBack = false;

@@ -16,14 +16,14 @@ void CoinCounter::UpdateCoinText(int startValue, int endValue, float delayTime) 
   coinTween.finish();
   if (!goldText) return;
   const auto write = [label = goldText](double amount) { label->text = std::to_string(roundToInt(amount)); };
-  // The announced sum misses additions that are still on their way, so the count ends on what is stored.
+  // The announced sum misses gold that was held back meanwhile, so the count ends on what may be shown.
   coinTween = tween::value<double>(goldText, startValue, std::max(endValue, 0), 1, write)
                   .delay(delayTime)
                   .then(lifetime, [this] { showStored(); });
 }
 
 void CoinCounter::showStored() const {
-  if (goldText) goldText->text = std::to_string(DataManager::Gold());
+  if (goldText) goldText->text = std::to_string(DataManager::ShownGold());
 }
 
 } // namespace brixo

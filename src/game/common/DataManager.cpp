@@ -30,7 +30,7 @@ UserData newRecord() {
 REGISTER_COMPONENT(DataManager);
 
 void DataManager::AddGold(int amount, float delay, std::string location) {
-  const int old = Gold();
+  const int old = ShownGold();
   OnAddGold.raise(old, saturatingAdd(old, amount), delay);
   GameRes::AddRes(RES_type::GOLD, amount, {.desUpdate = std::move(location), .delayTime = delay});
 }

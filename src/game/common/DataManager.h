@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/Color.h"
 #include "base/Event.h"
 #include "engine/render/Picture.h"
+#include "game/common/HeldGold.h"
 #include "game/common/Singleton.h"
 #include "game/common/UserData.h"
 #include "sdk/core/GameRes.h"
@@ -16,7 +18,7 @@ namespace brixo {
 /// What the game remembers about the player, and the one way in which gold changes.
 class DataManager : public Singleton<DataManager> {
 public:
-  /// The old amount, the sum, and the seconds until it is stored.
+  /// The shown amount before and after a change, and the seconds after which the counters count it up.
   static inline Event<int, int, float> OnAddGold;
 
   static constexpr StoredInt indexColor{"zav_index_color"};
@@ -38,8 +40,12 @@ public:
   static int SurvivalWinCount() { return GameRes::GetLevel(Level_type::Survival); }
   static void setSurvivalWinCount(int count) { GameRes::SetLevel(Level_type::Survival, count); }
   static int Gold() { return GameRes::getRes(RES_type::GOLD); }
-  /// Announces the change at once, and stores it after `delay` seconds of game time.
+  /// What the counters show: the gold without what results hold back for their screens.
+  static int ShownGold() { return std::max(Gold() - HeldGold::heldBack(), 0); }
+  /// Stores the change at once and announces it; the counters count it up after `delay` seconds of game time.
   static void AddGold(int amount, float delay, std::string location);
+  /// Stores what a result earns at once, in the commit of the result, for its screen to show when it is ready.
+  static HeldGold CreditGold(int amount, std::string location) { return {amount, std::move(location)}; }
 
   void Initialize() { LoadData(); }
   void LoadData();

@@ -110,6 +110,7 @@ void PVPManager::FinishBattle(const BattleResult& result) {
   reviveTroops = result.troops;
   commitArmy(pushInTurn);
   canRevive = !result.isWin;
+  if (result.isWin) PVPUIVictory::Settle();
   Delay(3, [this, isWin = result.isWin, prize = result.moneywin] {
     isWin ? uiManager->victoryPanel->Active(prize) : uiManager->defeatPanel->Active();
   });

@@ -16,6 +16,7 @@
 #include "game/tower/level/CastleTheme.h"
 #include "game/tower/sequences/StartCinematic.h"
 #include "game/tower/ui/XTUIManager.h"
+#include "game/tower/ui/XTWinUI.h"
 #include "sdk/analytics/FIRhelper.h"
 #include "sdk/core/PlayerPrefsUtil.h"
 
@@ -113,6 +114,12 @@ void TreasureAdventure::BackToMainGame() {
                                                      }));
 }
 
+/// Leaving within the two seconds before the win panel still shows its coins, on the counters of the menu.
+void TreasureAdventure::onDisable() {
+  run.beginAfresh();
+  uiManager->winUI->Hide();
+}
+
 void TreasureAdventure::SwitchGameState(GameState newState) { gameState_ = run.isLost() ? GameState::READY : newState; }
 
 bool TreasureAdventure::canDrag() const {
@@ -127,6 +134,7 @@ void TreasureAdventure::Victory() {
   raida->celebrate();
   FIRhelper::logEvent(fmt::format("tower_level_{:03}_win", int{level}));
   ++level;
+  uiManager->winUI->Settle();
   run.start(endLevel(&XTUIManager::OnWin));
 }
 

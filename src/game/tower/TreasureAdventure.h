@@ -97,7 +97,7 @@ public:
 
 private:
   void onUpdate() override { drag_.update(*this); }
-  void onDisable() override { run.beginAfresh(); }
+  void onDisable() override;
   void dropLevel();
   /// Sizes and lifts the level and its landscape to fill the screen above the controls.
   void frameLevel();

@@ -1,6 +1,5 @@
 #include "sdk/core/GameRes.h"
 
-#include <map>
 
 #include "base/Enum.h"
 #include "base/Log.h"
@@ -18,16 +17,6 @@ constexpr int missingAmount = -100000234;
 
 int lvCommon = -1;
 
-struct Change {
-  std::string name;
-  int value;
-  ResOptions options;
-};
-
-/// By ticket, which is the order of asking.
-std::map<int64_t, Change> delayedChanges;
-int64_t lastTicket = 0;
-
 std::string levelKey(std::string_view name) { return fmt::format("game_res_lv_{}", name); }
 std::string amountKey(std::string_view name) { return fmt::format("game_res_{}", name); }
 
@@ -36,25 +25,9 @@ std::string storedName(auto value) {
   return name.empty() ? std::to_string(static_cast<int>(value)) : text::lower(name);
 }
 
-bool applyChange(const Change& change) {
-  const int before = GameRes::getRes(change.name);
-  const int after = saturatingAdd(before, change.value);
-  const ResOptions& options = change.options;
-  // Neither a listener nor a report may cost the player the change.
-  if (options.cbAddRes) runGuarded([&] { options.cbAddRes(before, after); });
-  const ResChange report{change.name, change.value, before, after, options.desUpdate};
-  if (options.isLog) runGuarded([&] { GameRes::CBLogRes.raise(report); });
-  prefs().setInt(amountKey(change.name), std::max(after, 0));
-  return after >= 0;
-}
-
-void applyDelayed(int64_t ticket) {
-  if (const auto entry = delayedChanges.extract(ticket)) applyChange(entry.mapped());
-}
-
-Routine applyAfter(float seconds, int64_t ticket) {
+Routine callAfter(float seconds, std::function<void(int, int)> callback, int before, int after) {
   co_await waitSeconds(seconds);
-  applyDelayed(ticket);
+  runGuarded([&] { callback(before, after); });
 }
 
 } // namespace
@@ -96,17 +69,21 @@ int GameRes::getRes(std::string_view nameRes, int defaultva) {
 
 bool GameRes::isAddRes(std::string_view nameRes, int value) { return saturatingAdd(getRes(nameRes), value) >= 0; }
 
+/// The change is stored and reported at once, delayed or not, so that it reaches the disk in the commit of whatever
+/// earned it: a kill during the delay must not cost it. The delay only puts off the callback, which is what shows it.
 bool GameRes::AddRes(std::string nameRes, int value, ResOptions options) {
-  const float delay = options.delayTime;
-  Change change{std::move(nameRes), value, std::move(options)};
-  if (delay <= 0) return applyChange(change);
-  delayedChanges.emplace(++lastTicket, std::move(change));
-  dispatcher().startRoutine(applyAfter(delay, lastTicket));
-  return true;
-}
-
-void GameRes::applyDelayedChanges() {
-  while (!delayedChanges.empty()) applyDelayed(delayedChanges.begin()->first);
+  const int before = getRes(nameRes);
+  const int after = saturatingAdd(before, value);
+  const bool isDelayed = options.delayTime > 0;
+  // Neither a listener nor a report may cost the player the change.
+  if (options.cbAddRes && !isDelayed) runGuarded([&] { options.cbAddRes(before, after); });
+  const ResChange report{nameRes, value, before, after, options.desUpdate};
+  if (options.isLog) runGuarded([&] { CBLogRes.raise(report); });
+  prefs().setInt(amountKey(nameRes), std::max(after, 0));
+  if (options.cbAddRes && isDelayed) {
+    dispatcher().startRoutine(callAfter(options.delayTime, std::move(options.cbAddRes), before, after));
+  }
+  return after >= 0 || isDelayed;
 }
 
 void GameRes::startLevel() {

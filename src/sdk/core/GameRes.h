@@ -17,9 +17,9 @@ struct ResOptions {
   /// Why the amount changes, for the records.
   std::string desUpdate;
   bool isLog = true;
-  /// Seconds of game time.
+  /// Seconds of game time by which the callback is put off; the change itself is stored at once.
   float delayTime = 0;
-  /// Hears the old amount and the sum, which may be negative, before anything is stored.
+  /// Hears the old amount and the sum, which may be negative: before anything is stored, or after the delay.
   std::function<void(int oldAmount, int newAmount)> cbAddRes;
 };
 
@@ -51,13 +51,11 @@ public:
   /// Whether adding `value` leaves 0 or more.
   static bool isAddRes(RES_type type, int value) { return isAddRes(nameOf(type), value); }
   static bool isAddRes(std::string_view nameRes, int value);
-  /// Overspending stores 0 and answers false. A delayed change answers true at once.
+  /// Overspending stores 0 and answers false. A delayed change answers true.
   static bool AddRes(RES_type type, int value, ResOptions options = {}) {
     return AddRes(nameOf(type), value, std::move(options));
   }
   static bool AddRes(std::string nameRes, int value, ResOptions options = {});
-  /// Applies the delayed changes now, in order, because the app may not live to see their time.
-  static void applyDelayedChanges();
 
   static void startLevel();
   static void endLevel();

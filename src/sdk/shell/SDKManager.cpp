@@ -121,15 +121,11 @@ void SDKManager::onUpdate() {
 void SDKManager::onPause(bool paused) {
   logLine("corvelkit: sdkmanager pause={}", text::boolean(paused));
   closeWaitShowFull();
-  if (paused) {
-    GameRes::applyDelayedChanges();
-    sessionClock().checkNewSession("pause", 0);
-  }
+  if (paused) sessionClock().checkNewSession("pause", 0);
   adClickGate().onPause(paused);
 }
 
 void SDKManager::onQuit() {
-  GameRes::applyDelayedChanges();
   Myapi::LogEventApi::Instance().queueUnanswered();
 }
 

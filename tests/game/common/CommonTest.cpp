@@ -1,7 +1,9 @@
+#include <optional>
 #include <set>
 
 #include "game/common/AudioManager.h"
 #include "game/common/DataManager.h"
+#include "game/common/TopUI.h"
 #include "game/common/UIManager.h"
 #include "game/common/Utilities.h"
 #include "support/AppTest.h"
@@ -48,12 +50,29 @@ TEST_F(Common, TheColourIndexStaysInThePalette) {
   EXPECT_EQ(data.ChangeColor(), data.color[1]);
 }
 
-TEST_F(Common, TheCounterSettlesOnTheStoredGold) {
+TEST_F(Common, GoldIsKeptAtOnceAndCountedUpAfterItsDelay) {
   DataManager::AddGold(1000, 0.5f, "Win");
-  DataManager::AddGold(200, 0.5f, "Win"); // announced as 0 to 200
-  play("expect text TopUI.goldText 1000\nexpect not stored game_res_gold\nwait 2\nexpect text TopUI.goldText 1200");
+  DataManager::AddGold(200, 0.5f, "Win"); // announced as 1000 to 1200, once the first count is cut short
+  play("expect pref game_res_gold 1200\nexpect text TopUI.goldText 1000\nwait 2\nexpect text TopUI.goldText 1200");
   DataManager::AddGold(std::numeric_limits<int>::max(), 0, "shop");
   play("wait 0.2\nexpect not says TopUI.goldText -\nwait 1\nexpect text TopUI.goldText 2147483647");
+}
+
+TEST_F(Common, HeldGoldIsKeptAtOnceAndShownWhenItsScreenIsReady) {
+  TopUI& top = *UIManager::Instance()->topUI;
+  std::optional<HeldGold> won = DataManager::CreditGold(1000, "Win");
+  HeldGold lost = DataManager::CreditGold(500, "Win");
+  top.SetActive(true);
+  play("expect pref game_res_gold 1500\nexpect text TopUI.goldText 0\nexpect seen http amount%22%3a1000");
+  DataManager::AddGold(200, 0, "shop");
+  play("wait 1.1\nexpect text TopUI.goldText 200");
+  won->show(0.5f);
+  won->show(0.5f);
+  play("wait 0.4\nexpect text TopUI.goldText 200\nwait 1.2\nexpect text TopUI.goldText 1200");
+  won.reset();
+  lost = HeldGold();
+  top.SetActive(true);
+  play("expect text TopUI.goldText 1700\nexpect pref game_res_gold 1700");
 }
 
 TEST_F(Common, SoundsObeyTheSwitchesTheCameraAndTheirDelay) {

@@ -29,7 +29,7 @@ TEST_F(TowerScreens, EveryTenthVictoryPaysExtraEvenAfterOneWasSkipped) {
     SCOPED_TRACE(one.stored);
     TreasureAdventure::level = one.stored;
     XTWinUI::levelBonus = one.due;
-    panel.Show();
+    panel.Settle();
     EXPECT_THAT(panel.coinReward, AllOf(Ge(one.least), Le(one.most)));
     EXPECT_EQ(XTWinUI::levelBonus, one.dueAfter);
   }

@@ -49,21 +49,21 @@ TEST_F(GameResTest, AFortuneStopsAtTheLargestAmount) {
   EXPECT_EQ(GameRes::getRes(GOLD), INT_MAX);
 }
 
-TEST_F(GameResTest, ADelayedChangeWaitsForGameTimeButNotForTheEndOfTheApp) {
+TEST_F(GameResTest, ADelayedChangeIsKeptAtOnceAndOnlyItsCallbackWaitsForGameTime) {
   play("start");
+  std::vector<std::pair<int, int>> heard;
+  const auto hear = [&](int from, int to) { heard.emplace_back(from, to); };
   frameClock().timeScale = 0;
-  GameRes::AddRes(GOLD, 100, {.delayTime = 0.5f});
-  play("wait 1\nexpect not stored game_res_gold");
+  EXPECT_TRUE(GameRes::AddRes(GOLD, 100, {.desUpdate = "Win", .delayTime = 0.5f, .cbAddRes = hear}));
+  EXPECT_TRUE(GameRes::AddRes(GOLD, -500, {.delayTime = 0.5f}));
+  EXPECT_TRUE(GameRes::AddRes(GOLD, 7, {.delayTime = 0.1f, .cbAddRes = hear}));
+  play("expect pref game_res_gold 7\nexpect count http /logResource? 3\nwait 1");
+  EXPECT_TRUE(heard.empty());
   frameClock().timeScale = 1;
-  play("wait 0.6\nexpect pref game_res_gold 100");
-
-  GameRes::AddRes(GOLD, -500, {.delayTime = 0.5f});
-  GameRes::AddRes(GOLD, 7, {.delayTime = 0.1f});
-  play("pause\nexpect pref game_res_gold 7\nresume\nwait 1\nexpect pref game_res_gold 7");
-
-  GameRes::AddRes(GOLD, 1, {.delayTime = 5});
-  session.quit();
-  EXPECT_EQ(GameRes::getRes(GOLD), 8);
+  play("wait 0.2");
+  EXPECT_THAT(heard, testing::ElementsAre(std::pair(0, 7)));
+  play("wait 0.4");
+  EXPECT_THAT(heard, testing::ElementsAre(std::pair(0, 7), std::pair(0, 100)));
 }
 
 } // namespace

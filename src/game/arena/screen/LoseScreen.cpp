@@ -22,7 +22,7 @@ void LoseScreen::Initialize(UIManager& uiManager) {
 }
 
 void LoseScreen::Active() {
-  fadeIn(amount, [] { pay(amount); });
+  fadeIn(amount, [this] { showReward(); });
 }
 
 void LoseScreen::Retry() {

@@ -10,6 +10,7 @@ public:
   static constexpr auto fields() { return ResultScreen::fields() + Fields{FIELD(retryBtn), FIELD(homeBtn)}; }
 
   void Initialize(UIManager& uiManager) override;
+  void Settle() override { holdReward(amount); }
   void Active() override;
   static void Retry();
   static void BackHome();

@@ -14,9 +14,11 @@ void ResultScreen::Initialize(UIManager&) {
   if (SdkUtil::isiPad() || isLong) otherGame->hide();
 }
 
+/// A screen left before it faded in still shows its reward, on the counters of the next.
 void ResultScreen::Deactive() {
   ScreenUI::Deactive();
   leaderBoard->Deactive();
+  reward.show(0);
 }
 
 void ResultScreen::fadeIn(int reward, std::function<void()> onShown) {
@@ -27,7 +29,5 @@ void ResultScreen::fadeIn(int reward, std::function<void()> onShown) {
   leaderBoard->Active();
   playSound(jingle);
 }
-
-void ResultScreen::pay(int coins) { DataManager::AddGold(coins, 0.5f, "Win"); }
 
 } // namespace brixo::ZAV

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "game/arena/screen/LeaderBoard.h"
+#include "game/common/DataManager.h"
 #include "game/common/ScreenUI.h"
 
 namespace brixo::ZAV {
@@ -15,13 +16,18 @@ public:
   }
 
   void Initialize(UIManager& uiManager) override;
+  /// Stores all that the result changes and pays, in the frame that decides the match; the screen shows it later.
+  virtual void Settle() = 0;
   void Deactive() override;
   void SetUpScreen(Teams allPlayer) { leaderBoard->InitializeLeaderBoard(std::move(allPlayer)); }
 
 protected:
-  /// Shows the reward, fades in, and then calls back to pay it.
+  /// Shows the reward, fades in, and then calls back to count it up.
   void fadeIn(int reward, std::function<void()> onShown);
-  static void pay(int coins);
+  void holdReward(int coins) { reward = DataManager::CreditGold(coins, "Win"); }
+  /// Counts the reward up on the coin counters.
+  void showReward() { reward.show(paymentDelay); }
+  static void pay(int coins) { DataManager::AddGold(coins, paymentDelay, "Win"); }
 
   Ref<Label> coinReward;
 
@@ -31,6 +37,8 @@ private:
   Ref<Node> otherGame;
   Ref<Group> canvasGroup;
   std::string jingle;
+  static constexpr float paymentDelay = 0.5f;
+  HeldGold reward;
 };
 
 } // namespace brixo::ZAV

@@ -27,32 +27,35 @@ void WinScreen::Initialize(UIManager& uiManager) {
   nothanksPlace = ObNothanks->get<Box>().position();
 }
 
-void WinScreen::Active() {
+void WinScreen::Settle() {
   ++PlayerPrefsUtil::WinCount;
+  GameRes::IncreaseLevel(Level_type::Common);
+  holdReward(amount);
+}
+
+void WinScreen::Active() {
   doubleReward->node().show();
   tween::stopAll(ObNothanks);
   ObNothanks->hide();
   ObNothanks->get<Box>().setPosition(nothanksPlace);
   fadeIn(amount, [this] {
-    payOut();
+    flyCoins();
+    showReward();
     ObNothanks->setLocalScale(0.01f);
     ObNothanks->show();
     tween::scale(ObNothanks, 1, 3).ease(Ease::QuartIn);
   });
-  GameRes::IncreaseLevel(Level_type::Common);
   if (SDKManager::Instance().isShowRate(GameRes::GetLevel(Level_type::Common))) SDKManager::Instance().showRate();
 }
 
-void WinScreen::payOut() {
-  UIManager::Instance()->topUI->PlayFX(*coinIcon);
-  pay(amount);
-}
+void WinScreen::flyCoins() { UIManager::Instance()->topUI->PlayFX(*coinIcon); }
 
 void WinScreen::DoubleReward() {
   FIRhelper::logEvent(isSurvival() ? "showgift_survival_doublecoin" : "showgift_campaign_doublecoin");
   showRewarded("double_reward", arenaAdLevel, this, [this] {
     if (!doubleReward->node().isShown()) return;
-    payOut();
+    flyCoins();
+    pay(amount);
     doubleReward->node().hide();
     ObNothanks->get<Box>().slideTo(doubleReward->node().get<Box>().position(), 0.3f).ease(Ease::QuartOut);
     coinReward->text = std::to_string(amount * 2);

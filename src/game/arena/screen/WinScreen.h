@@ -12,6 +12,7 @@ public:
   }
 
   void Initialize(UIManager& uiManager) override;
+  void Settle() override;
   void Active() override;
   void DoubleReward();
   static void Continue();
@@ -19,7 +20,7 @@ public:
 private:
   static constexpr int amount = 1000;
 
-  void payOut();
+  void flyCoins();
 
   Ref<Button> continueBtn, doubleReward;
   /// The way on without the offer. It grows in slowly, and moves up into the offer's place once that is taken.

@@ -36,17 +36,16 @@ void PVPUIVictory::Initialize(PVPManager& mode) {
   coins.follow(coinText);
 }
 
+void PVPUIVictory::Settle() { GameRes::IncreaseLevel(Level_type::Normal); }
+
 void PVPUIVictory::Active(int battlePrize) {
   prize = ChestPrize(battlePrize, firstOpen == 0);
-  firstOpen = 1;
   watchAds = false;
   fadeIn();
   for (const Ref<PVPUIChestButton>& chest : chestButtons) chest->ResetChest();
   continueButton->node().hide();
   continueButton->node().get<Box>().setPosition(continuePlace);
   rewardButton->node().hide();
-
-  GameRes::IncreaseLevel(Level_type::Normal);
   if (SDKManager::Instance().isShowRate(GameRes::GetLevel(Level_type::Common))) SDKManager::Instance().showRate();
 }
 
@@ -67,10 +66,13 @@ void PVPUIVictory::OnOpenChest(PVPUIChestButton& chest) {
   showButtons();
 }
 
+/// The first victory's three free chests stay owed until one of them is paid: the mark that they were given goes to the
+/// disk with that chest's gold, and a kill before it leaves them for the next victory.
 void PVPUIVictory::payOut(PVPUIChestButton& chest) {
   if (chest.isOpened) return;
   const int amount = prize.open();
   addPrize(amount);
+  firstOpen = 1;
   chest.SetPrize(amount);
   askForTheNextChest();
   prizeText->text = std::to_string(prize.earned());

@@ -25,6 +25,8 @@ public:
   }
 
   void Initialize(PVPManager& mode);
+  /// Stores what the victory counts, in the frame that ends the battle; the panel opens later.
+  static void Settle();
   void Active(int battlePrize);
   void Deactive() { node().hide(); }
   void OnOpenChest(PVPUIChestButton& chest);

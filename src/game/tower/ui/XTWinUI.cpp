@@ -28,6 +28,8 @@ constexpr Zone zones[] = {{-50, -33.5f, 2, 40, 6},    {-33.5f, -22.5f, 3, 80, 4}
                           {33.5f, 50, 2, 40, 5}};
 constexpr float widestSwing = 40;
 constexpr int levelsBetweenBonuses = 10;
+/// Seconds after which the counter counts a payment up.
+constexpr float paymentDelay = 1;
 
 } // namespace
 
@@ -41,15 +43,21 @@ void XTWinUI::Initialize(TreasureAdventure& adventure) {
   for (const auto& dance : listAnimWin) dance->hide();
 }
 
+/// The stored level is already the next one.
+void XTWinUI::Settle() {
+  coinReward = saturate<int>(5 * int64_t{TreasureAdventure::level} + 400 + takeLevelBonus());
+  reward = DataManager::CreditGold(coinReward, "win_tower");
+  GameRes::IncreaseLevel(Level_type::Normal);
+}
+
 void XTWinUI::Show() {
   listAnimWin.at(static_cast<size_t>(manager->raida->currentWeapon))->show();
   fadeIn();
   isActive = true;
   bonusPaid_ = false;
-  coinReward = saturate<int>(5 * int64_t{TreasureAdventure::level} + 400 + takeLevelBonus());
   rewardTxt->text = "+" + std::to_string(coinReward);
-  pay(coinReward, *rewardTxt);
-  GameRes::IncreaseLevel(Level_type::Normal);
+  flyCoins(*rewardTxt);
+  reward.show(paymentDelay);
   if (SDKManager::Instance().isShowRate(GameRes::LevelCommon())) SDKManager::Instance().showRate();
 }
 
@@ -75,13 +83,13 @@ int XTWinUI::takeLevelBonus() {
   return pays ? rng().range(20, 50) : 0;
 }
 
-void XTWinUI::pay(int coins, const Label& from) {
+void XTWinUI::flyCoins(const Label& from) {
   ui().layOut();
   fxCoin->PlayFX(from.node().child(0).position(), posCoinEnd->position());
-  DataManager::AddGold(coins, 1, "win_tower");
 }
 
 void XTWinUI::Hide() {
+  reward.show(0);
   tween::stopAll(canvasGroup);
   tween::stopAll(skipButton->node());
   node().hide();
@@ -117,7 +125,8 @@ void XTWinUI::GetReward() {
 
 void XTWinUI::payBonus() {
   if (std::exchange(bonusPaid_, true)) return;
-  pay(saturatingMultiply(bonusPoint, coinReward), *bonusRewardTxt);
+  flyCoins(*bonusRewardTxt);
+  DataManager::AddGold(saturatingMultiply(bonusPoint, coinReward), paymentDelay, "win_tower");
   manager->DelayCallBack(2, [this] { manager->LoadLevel(); });
 }
 

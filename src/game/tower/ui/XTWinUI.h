@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
+#include "game/common/HeldGold.h"
 #include "game/tower/fighters/WeaponType.h"
 #include "game/tower/ui/CoinUIFX.h"
 #include "game/tower/ui/TowerPanel.h"
@@ -30,6 +31,8 @@ public:
   }
 
   void Initialize(TreasureAdventure& adventure);
+  /// Stores what the victory pays and counts, in the frame that wins the level; `Show` shows it.
+  void Settle();
   void Show();
   void Hide();
   void GetReward();
@@ -41,7 +44,7 @@ private:
   void onUpdate() override;
   void fadeIn();
   static int takeLevelBonus();
-  void pay(int coins, const Label& from);
+  void flyCoins(const Label& from);
   void payBonus();
 
   Ref<Button> adsButton, skipButton;
@@ -59,6 +62,7 @@ private:
   /// The needle moves, and which way.
   bool isActive = false, isRight = false;
   bool bonusPaid_ = false;
+  HeldGold reward;
 };
 
 } // namespace brixo::Treasure
