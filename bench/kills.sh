@@ -2,7 +2,12 @@
 # Kills at random frames, ten in a row on each data folder. After them the game must reach the menu with a save that
 # parses, and must have credited each coin order of the store's ledger exactly once.
 # kills.sh PLAYTEST [KILLS [FIRST_SEED]]
+# kills.sh PLAYTEST results [EVERY [CASE...]] kills instead at every EVERYth frame (1 by default) after each result of
+# tests/programs/KilledAfterResult.sh, and checks each restart as that test does.
 set -euo pipefail
+if [[ ${2:-} == results ]]; then
+  KILL_EVERY=${3:-1} exec "$(dirname "$0")/../tests/programs/KilledAfterResult.sh" "$(dirname "$1")" "${@:4}"
+fi
 
 tenKills() { # PLAYTEST SEED
   local work

@@ -2,7 +2,8 @@
 # However soon after a result the app is killed, the next start holds the result with all that it paid, exactly once:
 # each result of the four modes through its panel and offers, and each rewarded ad's grant. A case leads up to the
 # moment at which the result, or the ad's reward, is in; it is then killed after each of its waits, and restarted.
-# A sanitized build kills at the first, the middle and the last of them. KilledAfterResult.sh PROGRAMS [CASE...]
+# A sanitized build kills at the first, the middle and the last of them; with KILL_EVERY=N, every Nth frame from the
+# moment to the last wait is a kill (bench/kills.sh sweeps so). KilledAfterResult.sh PROGRAMS [CASE...]
 set -euo pipefail
 playtest=$1/playtest
 work=$(mktemp -d)
@@ -159,7 +160,14 @@ until 2 not shown PVPUIVictory.rewardButton" '0 0.02 0.5' "$pvpWonKept"$'\npref 
 # Kills a case after each of its waits, and looks at what the restart finds.
 killed() { # NAME SEED LEAD WAITS KEPT
   local waits=($4)
-  if [[ ${SANITIZED:-} ]]; then waits=("${waits[0]}" "${waits[${#waits[@]} / 2]}" "${waits[-1]}"); fi
+  if [[ ${KILL_EVERY:-} ]]; then
+    local last
+    last=$(printf '%s\n' "${waits[@]}" | grep -E '^[0-9.]+$' | tail -1)
+    waits=($(printf '%s\n' "${waits[@]}" | grep -vE '^[0-9.]+$' || true)
+      $(awk -v last="${last:-0}" -v step="$KILL_EVERY" 'BEGIN { for (f = 0; f <= last * 60 + 0.5; f += step) print f / 60 }'))
+  elif [[ ${SANITIZED:-} ]]; then
+    waits=("${waits[0]}" "${waits[${#waits[@]} / 2]}" "${waits[-1]}")
+  fi
   local failed=0
   for moment in "${waits[@]}"; do
     local data=$work/$1-${moment//[^0-9a-z.]/_} steps

@@ -68,7 +68,7 @@ void MatchOutcome::lose() {
 
 /// Everything that the result changes reaches the disk in the commit of the frame that decides it, the coins with the
 /// levels and counts, and the screen only shows it. The first result is the one that the match keeps: a survival match
-/// counts as won when its clock first runs out, and its extra time, however it ends, neither pays again nor undoes that.
+/// is won when its clock first runs out, and its extra time, however it ends, neither pays again nor undoes that.
 void MatchOutcome::settle(bool isWin) {
   if (outcome) return;
   outcome = isWin;

@@ -1,6 +1,5 @@
 #include "sdk/core/GameRes.h"
 
-
 #include "base/Enum.h"
 #include "base/Log.h"
 #include "base/Numbers.h"

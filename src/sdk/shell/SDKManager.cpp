@@ -125,9 +125,7 @@ void SDKManager::onPause(bool paused) {
   adClickGate().onPause(paused);
 }
 
-void SDKManager::onQuit() {
-  Myapi::LogEventApi::Instance().queueUnanswered();
-}
+void SDKManager::onQuit() { Myapi::LogEventApi::Instance().queueUnanswered(); }
 
 void SDKManager::Screenshot(TakeScreenShootCallback cb) {
   logLine("corvelkit: sdkmanager Screenshot");

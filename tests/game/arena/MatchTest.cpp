@@ -32,11 +32,21 @@ TEST_F(Match, SurvivalWithAllThreeOffersTaken) {
 
   play("until 62 shown GetMoreTimeUI\nwait 2\nexpect pref game_res_lv_survival 2");
   watchAd("GetMoreTimeUI.getTimeBtn");
-  play("expect text IngameScreen.timeText 00:44\nuntil 47 shown WinScreen");
-  play("expect pref game_res_lv_survival 2\nexpect not stored game_res_lv_normal");
+  play("expect text IngameScreen.timeText 00:44\nuntil 47 shown WinScreen\nwait 3");
+  play("expect pref game_res_lv_survival 2\nexpect not stored game_res_lv_normal\nexpect pref game_res_gold 1000");
   for (const auto* event : {"gainpower", "secondchance", "moretime"}) {
     play(fmt::format("expect count event showgift_survival_{} 1", event));
   }
+}
+
+TEST_F(Match, AFallInTheExtraTimeNeitherUndoesTheWinNorPaysAgain) {
+  beginSurvival();
+  level().clock.timer = 0.05f;
+  play("until 1 shown GetMoreTimeUI\nexpect pref game_res_gold 1000\nexpect text TopUI.goldText 0\nwait 2");
+  watchAd("GetMoreTimeUI.getTimeBtn");
+  kill(player());
+  play("until 1.1 shown SecondChanceUI\nuntil 7 shown WinScreen\nwait 3\nexpect text TopUI.goldText 1000");
+  play("expect pref game_res_gold 1000\nexpect pref game_res_lv_survival 2\nexpect pref win_count 1");
 }
 
 TEST_F(Match, ALostMatchCannotBeWonBehindTheLoseScreen) {
