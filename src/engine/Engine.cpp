@@ -40,10 +40,11 @@ void Engine::frame(float seconds) {
 }
 
 void Engine::commitPreferences() {
-  // A commit that failed (a full disk) is tried again now and then, even with nothing new, so that what waits for the
-  // disk goes soon after room is made there.
+  // A commit or a good copy that failed (a full disk) is tried again now and then, even with nothing new, so that
+  // what waits for the disk goes soon after room is made there.
   constexpr double retrySeconds = 3;
-  if (preferences_.commit() || frameClock_.unscaledTime() < preferencesRetryAt_) return;
+  const bool isSettled = preferences_.commit() && !preferences_.owesGoodCopy();
+  if (isSettled || frameClock_.unscaledTime() < preferencesRetryAt_) return;
   preferencesRetryAt_ = frameClock_.unscaledTime() + retrySeconds;
   preferences_.retry();
 }

@@ -103,7 +103,15 @@ private:
 struct Storage : testing::Test {
   TemporaryFolder temporary;
   const fs::path& folder = temporary.path();
+  const fs::path goodCopy = folder / "preferences.db.good";
   TraceRecorder traced;
+
+  /// What the last good copy holds under a key, read from a copy of it.
+  int goodCopysInt(std::string_view key) const {
+    const TemporaryFolder elsewhere;
+    fs::copy_file(goodCopy, elsewhere.path() / "preferences.db");
+    return Preferences(elsewhere.path()).getInt(key, -1);
+  }
 };
 
 TEST_F(Storage, PreferencesKeepTypesAndExactValuesAcrossRuns) {
@@ -306,6 +314,22 @@ TEST_F(Storage, ADamagedOrEmptiedSaveGivesWayToItsLastGoodCopy) {
     EXPECT_EQ(Preferences(folder).getInt("gold"), 5001) << name;
     Preferences(folder).setInt("gold", 5000);
   }
+}
+
+TEST_F(Storage, AGoodCopyThatCannotBeKeptIsTriedAgainEveryFewSecondsUntilItHolds) {
+  Engine engine({.dataFolder = folder});
+  prefs().setInt("gold", 5000);
+  engine.frame(0.1f);
+  {
+    const FullDisk full;
+    prefs().keepGoodCopy();
+    for (int frame = 0; frame < 70; ++frame) engine.frame(0.1f);
+  }
+  EXPECT_FALSE(fs::exists(goodCopy));
+  for (int frame = 0; frame < 31; ++frame) engine.frame(0.1f);
+  ASSERT_TRUE(fs::exists(goodCopy));
+  EXPECT_EQ(goodCopysInt("gold"), 5000);
+  EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("cannot be kept"), HasSubstr("is kept again")));
 }
 
 TEST_F(Storage, AGoodCopyTakenDuringARunKeepsWhatWasSavedUntilThen) {

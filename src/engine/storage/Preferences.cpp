@@ -146,12 +146,22 @@ void Preferences::keepGoodCopy() {
   if (!file_ || !unwritten_.empty()) return;
   try {
     file_->copyTo(goodCopyOf(path_));
-    copyFailing_ = false;
+    copyOwed_ = false;
+    const bool wasFailing = std::exchange(copyFailing_, false);
+    lock.unlock();
+    if (wasFailing) logLine("The last good copy of the preferences is kept again");
   } catch (const std::runtime_error& error) {
+    // A damaged save stays so; the disk may make room.
+    copyOwed_ = !dynamic_cast<const PreferenceFile::Damaged*>(&error);
     const bool isNews = !std::exchange(copyFailing_, true);
     lock.unlock();
     if (isNews) logLine("The last good copy of the preferences cannot be kept ({}); play goes on", error.what());
   }
+}
+
+bool Preferences::owesGoodCopy() const {
+  const std::scoped_lock lock(mutex_);
+  return copyOwed_;
 }
 
 Preferences::~Preferences() { save(); }
@@ -212,7 +222,9 @@ bool Preferences::retry() {
     const std::scoped_lock lock(mutex_);
     changed_ = changed_ || !unwritten_.empty();
   }
-  return write(false);
+  const bool isWritten = write(false);
+  if (isWritten && owesGoodCopy()) keepGoodCopy();
+  return isWritten;
 }
 
 bool Preferences::isWritten() const {

@@ -59,7 +59,7 @@ public:
   /// with a retry.
   /// True when every change so far is on the disk.
   bool commit();
-  /// Commits what a failed commit left, even with nothing new since.
+  /// Commits what a failed commit left, even with nothing new since, and then makes the good copy that is owed.
   bool retry();
   /// Commits and waits for the disk, so that the values also survive a power cut.
   bool save();
@@ -68,8 +68,10 @@ public:
   Opening opening() const { return opening_; }
   /// Makes the save its last good copy, which a damaged save gives way to at a later start: once every change is on
   /// the disk, and only if the copy checks clean. Worth it once something that must not be lost, such as a purchase, is
-  /// saved. A failure is logged once, until a copy succeeds again.
+  /// saved. A failure is logged once, until a copy succeeds again; one of the disk is owed, and made by `retry`.
   void keepGoodCopy();
+  /// A copy of the save failed for the disk, and waits for a retry.
+  bool owesGoodCopy() const;
 
   /// As the trace shows a value.
   static std::string toText(const Value& value);
@@ -89,6 +91,7 @@ private:
   bool changed_ = false;
   bool failing_ = false;
   bool copyFailing_ = false;
+  bool copyOwed_ = false;
   std::filesystem::path path_;
   Opening opening_ = Opening::Usual;
   std::unique_ptr<PreferenceFile> file_;
