@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -62,6 +63,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 
 /// The folder cannot be written while this lives: a read-only mount over it for root, whom permissions do not stop,
@@ -103,9 +105,12 @@ private:
 struct Storage : testing::Test {
   TemporaryFolder temporary;
   const fs::path& folder = temporary.path();
+  const fs::path save = folder / "preferences.db";
   const fs::path goodCopy = folder / "preferences.db.good";
   TraceRecorder traced;
 
+  /// Opens the save once cleanly, which keeps it as its last good copy.
+  void keepCopy() const { Preferences(folder).getInt("gold"); }
   /// What the last good copy holds under a key, read from a copy of it.
   int goodCopysInt(std::string_view key) const {
     const TemporaryFolder elsewhere;
@@ -113,6 +118,16 @@ struct Storage : testing::Test {
     return Preferences(elsewhere.path()).getInt(key, -1);
   }
 };
+
+/// Runs statements of SQL on a database, as a tool other than the game would.
+void runSql(const fs::path& database, const std::string& statements) {
+  sqlite3* opened = nullptr;
+  sqlite3_open(database.c_str(), &opened);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closed(opened, sqlite3_close);
+  char* error = nullptr;
+  sqlite3_exec(opened, ("PRAGMA locking_mode = EXCLUSIVE;" + statements).c_str(), nullptr, nullptr, &error);
+  ASSERT_EQ(error, nullptr) << error;
+}
 
 TEST_F(Storage, PreferencesKeepTypesAndExactValuesAcrossRuns) {
   const std::string odd("a\0\xFF'", 4);
@@ -330,6 +345,74 @@ TEST_F(Storage, AGoodCopyThatCannotBeKeptIsTriedAgainEveryFewSecondsUntilItHolds
   ASSERT_TRUE(fs::exists(goodCopy));
   EXPECT_EQ(goodCopysInt("gold"), 5000);
   EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("cannot be kept"), HasSubstr("is kept again")));
+}
+
+TEST_F(Storage, AStoredValueThatDoesNotFitItsTypeGivesWayToTheGoodCopysOrToNone) {
+  const struct {
+    std::string key;
+    int type; // as the rows store it: 0 a whole number, 1 a real's bits, 2 a text
+    std::string value, found;
+  } cases[] = {
+      {"gold", 0, "4294967301", "holds 4294967301, which is no 32-bit whole number"},
+      {"gold", 0, "9223372036854775807", "holds 9223372036854775807, which is no 32-bit whole number"},
+      {"gold", 0, "1e30", "holds 1e+30, which is no 32-bit whole number"},
+      {"gold", 0, "2.5", "holds 2.5, which is no 32-bit whole number"},
+      {"gold", 0, "'5000'", "holds the text \"5000\" where a number is read"},
+      {"gold", 0, "x'00'", "holds 1 byte where a number is read"},
+      {"gold", 0, "NULL", "holds nothing"},
+      {"gold", 7, "5000", "has no known type (7)"},
+      {"speed", 1, "1e39", "holds 1e+39, which is no finite 32-bit real number"},
+      {"speed", 1, "9e999", "holds inf, which is no finite 32-bit real number"},
+      {"speed", 1, "4294967296", "holds 4294967296, which is no finite 32-bit real number"},
+      {"speed", 1, "2143289344", "holds the bits of nan, which is no finite 32-bit real number"},
+      {"speed", 1, "'fast'", "holds the text \"fast\" where a number is read"},
+      {"name", 2, "NULL", "holds nothing"},
+  };
+  const std::map<std::string, Preferences::Value> good = {{"gold", 5000}, {"speed", 0.75f}, {"name", "Ann"}};
+  for (const bool isInTheCopy : {true, false}) {
+    for (const auto& [key, type, value, found] : cases) {
+      const std::string name = fmt::format("{} {}{}", key, value, isInTheCopy ? "" : " without a copy");
+      fs::remove_all(folder);
+      fs::create_directory(folder);
+      {
+        Preferences preferences(folder);
+        for (const auto& [goodKey, goodValue] : good) preferences.set(goodKey, goodValue);
+      }
+      isInTheCopy ? keepCopy() : void(fs::remove(goodCopy));
+      runSql(save, fmt::format("UPDATE preferences SET type = {}, value = {} WHERE key = '{}'", type, value, key));
+      const std::optional<Preferences::Value> expected = isInTheCopy ? std::optional(good.at(key)) : std::nullopt;
+      for (const bool isFirst : {true, false}) {
+        traced.clear();
+        EXPECT_EQ(Preferences(folder).find(key), expected) << name;
+        if (!isFirst) {
+          EXPECT_THAT(traced.lines("log"), ElementsAre()) << name << ": mended on the disk";
+        } else {
+          const std::string instead = isInTheCopy ? "the last good copy's value is used" : "it counts as absent";
+          EXPECT_THAT(traced.lines("log"),
+                      ElementsAre(HasSubstr(fmt::format("The preference {} {}; {}", key, found, instead))))
+              << name;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Storage, ASaveWhoseTableHasAnotherShapeGivesWayToItsLastGoodCopy) {
+  Preferences(folder).setInt("gold", 5000);
+  keepCopy();
+  fs::remove(save);
+  runSql(save,
+         "CREATE TABLE preferences (key TEXT, type INTEGER, value);"
+         "INSERT INTO preferences VALUES ('gold', 0, 7), ('gold', 0, 9)"); // no key on the name
+  traced.clear();
+  {
+    const Preferences preferences(folder);
+    EXPECT_EQ(preferences.getInt("gold"), 5000);
+    EXPECT_EQ(preferences.opening(), Preferences::Opening::Restored);
+  }
+  EXPECT_THAT(traced.lines("log"), ElementsAre(AllOf(HasSubstr("CREATE TABLE preferences (key TEXT, type INTEGER"),
+                                                     HasSubstr("the last good copy takes their place"))));
+  EXPECT_TRUE(fs::exists(folder / "preferences.db.damaged-1"));
 }
 
 TEST_F(Storage, AGoodCopyTakenDuringARunKeepsWhatWasSavedUntilThen) {

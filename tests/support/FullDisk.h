@@ -6,14 +6,14 @@
 
 namespace brixo {
 
-/// No file can grow while this lives.
+/// No file can grow past `room` bytes while this lives: by default, no file can grow at all.
 class FullDisk {
 public:
-  FullDisk() {
+  explicit FullDisk(rlim_t room = 0) {
     std::signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit none{0, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
+    const rlimit limit{room, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
   }
   FullDisk(const FullDisk&) = delete;
   ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }

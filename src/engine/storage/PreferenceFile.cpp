@@ -1,11 +1,16 @@
 #include "engine/storage/PreferenceFile.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 
 #include <fcntl.h>
 
 #include <bit>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <variant>
 
 #include "engine/storage/OpenFile.h"
 
@@ -17,18 +22,106 @@ namespace fs = std::filesystem;
 /// The stored type numbers, in the order of Preferences::Value. A float is stored as its bits, which keeps it exact.
 enum StoredType { Int, FloatBits, Text };
 
+constexpr int typeColumn = 1, valueColumn = 2;
+
+/// The table as this class makes it, and as SQLite then keeps its text.
+constexpr const char* ownTable =
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID";
+
 std::string textAt(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
   return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : "";
 }
 
-Preferences::Value valueOf(sqlite3_stmt* row) {
-  switch (sqlite3_column_int(row, 1)) {
-    case Int: return sqlite3_column_int(row, 2);
-    case FloatBits: return std::bit_cast<float>(sqlite3_column_int(row, 2));
-    case Text: return textAt(row, 2);
-    default: throw PreferenceFile::Damaged("a value has no known type");
+/// The stored value as the log shows it.
+std::string shownAt(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(row, column));
+    case SQLITE_FLOAT: return fmt::format("{}", sqlite3_column_double(row, column));
+    case SQLITE_TEXT: {
+      constexpr size_t shown = 40;
+      const std::string text = textAt(row, column);
+      return fmt::format("the text \"{}{}\"", text.substr(0, shown), text.size() > shown ? "…" : "");
+    }
+    case SQLITE_BLOB: {
+      const int size = sqlite3_column_bytes(row, column);
+      return fmt::format("{} byte{}", size, size == 1 ? "" : "s");
+    }
+    default: return "nothing";
   }
+}
+
+/// A whole number that fits 32 bits, stored as such or as a real without a fraction.
+std::optional<int> wholeAt(sqlite3_stmt* row) {
+  const int kind = sqlite3_column_type(row, valueColumn);
+  const auto fits = [](auto number) { return number >= INT32_MIN && number <= INT32_MAX; };
+  if (const sqlite3_int64 whole = sqlite3_column_int64(row, valueColumn); kind == SQLITE_INTEGER && fits(whole)) {
+    return static_cast<int>(whole);
+  }
+  if (const double real = sqlite3_column_double(row, valueColumn);
+      kind == SQLITE_FLOAT && real == std::trunc(real) && fits(real)) {
+    return static_cast<int>(real);
+  }
+  return std::nullopt;
+}
+
+/// A finite float, stored as its bits or as a real within its range.
+std::optional<float> realAt(sqlite3_stmt* row) {
+  const int kind = sqlite3_column_type(row, valueColumn);
+  float real = 0;
+  if (const auto bits = wholeAt(row); kind == SQLITE_INTEGER && bits) {
+    real = std::bit_cast<float>(*bits);
+  } else if (const double stored = sqlite3_column_double(row, valueColumn);
+             kind == SQLITE_FLOAT && std::abs(stored) <= std::numeric_limits<float>::max()) {
+    real = static_cast<float>(stored);
+  } else {
+    return std::nullopt;
+  }
+  return std::isfinite(real) ? std::optional(real) : std::nullopt;
+}
+
+/// What is wrong with a stored value, in words.
+struct Fault {
+  std::string said;
+};
+
+/// The row's value, or else what is wrong with it: a number that does not fit the type that the game reads, a text
+/// where a number is read, nothing at all, or a type that no version of the game stores.
+std::variant<Preferences::Value, Fault> valueOf(sqlite3_stmt* row) {
+  using Value = Preferences::Value;
+  const int kind = sqlite3_column_type(row, valueColumn);
+  const auto type = sqlite3_column_type(row, typeColumn) == SQLITE_INTEGER ? sqlite3_column_int64(row, typeColumn) : -1;
+  std::string found = shownAt(row, valueColumn);
+  if (type == Int) {
+    if (const auto whole = wholeAt(row)) return Value(*whole);
+  } else if (type == FloatBits) {
+    if (const auto real = realAt(row)) return Value(*real);
+    if (const auto bits = wholeAt(row); kind == SQLITE_INTEGER && bits) {
+      found = fmt::format("the bits of {}", std::bit_cast<float>(*bits));
+    }
+  } else if (type == Text) {
+    if (kind != SQLITE_NULL) return Value(textAt(row, valueColumn));
+  } else {
+    return Fault{fmt::format("has no known type ({})", textAt(row, typeColumn))};
+  }
+  if (kind == SQLITE_NULL) return Fault{"holds nothing"};
+  if (kind == SQLITE_TEXT || kind == SQLITE_BLOB) return Fault{fmt::format("holds {} where a number is read", found)};
+  return Fault{fmt::format("holds {}, which is no {}", found,
+                           type == Int ? "32-bit whole number" : "finite 32-bit real number")};
+}
+
+/// Opens the file as one that nothing changes: no lock, no log and no index beside it, so that a read needs neither
+/// room nor the right to write.
+std::string immutableUri(const fs::path& path) {
+  std::string uri = "file://";
+  for (const char letter : fs::absolute(path).string()) {
+    if (letter == '%' || letter == '?' || letter == '#') {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    } else {
+      uri += letter;
+    }
+  }
+  return uri + "?immutable=1";
 }
 
 int bindValue(sqlite3_stmt* statement, int index, int value) { return sqlite3_bind_int(statement, index, value); }
@@ -53,16 +146,34 @@ std::string quickCheck(sqlite3* database) {
 
 } // namespace
 
-PreferenceFile::PreferenceFile(const fs::path& path) : database_(nullptr, sqlite3_close) {
+PreferenceFile::PreferenceFile(const fs::path& path, Access access) : database_(nullptr, sqlite3_close) {
   sqlite3* database = nullptr;
-  const int result = sqlite3_open(path.c_str(), &database);
+  const int result = access == Access::Read ? sqlite3_open_v2(immutableUri(path).c_str(), &database,
+                                                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                            : sqlite3_open(path.c_str(), &database);
   database_.reset(database);
   check(result);
   // With a write-ahead log a commit survives a kill without waiting for the disk. Exclusive locking spares the
-  // log's index file, which a full disk would refuse.
-  execute(
-      "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-      "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID");
+  // log's index file, which a full disk would refuse. The table is looked at before anything is written, so that a
+  // file set aside as damaged stays as it was found.
+  execute("PRAGMA locking_mode = EXCLUSIVE");
+  hasTable_ = hasOwnTable();
+  if (access == Access::Read) return;
+  execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  if (!hasTable_) execute(ownTable);
+  hasTable_ = true;
+}
+
+bool PreferenceFile::hasOwnTable() {
+  const Statement entries = prepare("SELECT sql FROM sqlite_master WHERE tbl_name = 'preferences' COLLATE NOCASE");
+  std::vector<std::string> found;
+  while (step(entries)) found.push_back(textAt(entries.get(), 0));
+  if (found.empty()) return false;
+  // Another shape, such as one without a key on the name where every write adds a row, holds no save of ours.
+  if (found != std::vector<std::string>{ownTable}) {
+    throw Damaged(fmt::format("their table has another shape: {}", fmt::join(found, "; ")));
+  }
+  return true;
 }
 
 fs::path PreferenceFile::setAside(const fs::path& path) {
@@ -77,14 +188,23 @@ fs::path PreferenceFile::setAside(const fs::path& path) {
   return aside;
 }
 
-Preferences::Values PreferenceFile::readAll() {
+StoredPreferences PreferenceFile::readAll() {
   const Statement verdict = prepare("PRAGMA quick_check(1)");
   if (step(verdict) && textAt(verdict.get(), 0) != "ok") throw Damaged(textAt(verdict.get(), 0));
 
-  Preferences::Values values;
+  StoredPreferences contents;
+  if (!hasTable_) return contents;
   const Statement rows = prepare("SELECT key, type, value FROM preferences");
-  while (step(rows)) values.emplace(textAt(rows.get(), 0), valueOf(rows.get()));
-  return values;
+  while (step(rows)) {
+    std::string key = textAt(rows.get(), 0);
+    std::variant<Preferences::Value, Fault> value = valueOf(rows.get());
+    if (auto* fault = std::get_if<Fault>(&value)) {
+      contents.misfits.push_back({std::move(key), std::move(fault->said)});
+    } else {
+      contents.values.emplace(std::move(key), std::get<Preferences::Value>(std::move(value)));
+    }
+  }
+  return contents;
 }
 
 void PreferenceFile::write(const std::set<std::string>& keys, const Preferences::Values& values) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/storage/Preferences.h"
 
@@ -12,6 +13,20 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace brixo {
+
+/// What a database of preferences holds.
+struct StoredPreferences {
+  /// A stored value that does not fit the type that the game reads, such as a whole number beyond 32 bits or a text
+  /// where a number is read, with what was found, in words.
+  struct Misfit {
+    std::string key, fault;
+  };
+
+  Preferences::Values values;
+  std::vector<Misfit> misfits;
+
+  bool isEmpty() const { return values.empty() && misfits.empty(); }
+};
 
 /// The SQLite database behind Preferences. Every failure throws std::runtime_error.
 class PreferenceFile {
@@ -21,12 +36,21 @@ public:
     using std::runtime_error::runtime_error;
   };
 
-  explicit PreferenceFile(const std::filesystem::path& path);
+  enum class Access {
+    /// Creates the database and its table where they are missing.
+    Write,
+    /// Writes nothing at all, not even a log or a lock beside the file, and takes one without the table as empty.
+    /// For a file that nothing else writes, such as the last good copy.
+    Read,
+  };
+
+  /// A file whose table is not the one this class makes is Damaged.
+  explicit PreferenceFile(const std::filesystem::path& path, Access access = Access::Write);
 
   /// Moves a closed database to a name that is still free, and answers that.
   static std::filesystem::path setAside(const std::filesystem::path& path);
 
-  Preferences::Values readAll();
+  StoredPreferences readAll();
   /// Writes a whole copy of the database to `target` through a temporary name, so that `target` is the old copy or
   /// the new one at any instant.
   void copyTo(const std::filesystem::path& target);
@@ -44,8 +68,11 @@ private:
   bool step(const Statement& statement);
   void execute(const char* sql);
   void check(int result) const;
+  /// False when there is no table of preferences yet.
+  bool hasOwnTable();
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+  bool hasTable_ = false;
 };
 
 } // namespace brixo

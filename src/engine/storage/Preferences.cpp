@@ -27,7 +27,7 @@ void copyWritable(const fs::path& from, const fs::path& to) {
 }
 
 /// The values of a database that may not be written, read from a copy of it and its log.
-Preferences::Values readCopy(const fs::path& path) {
+StoredPreferences readCopy(const fs::path& path) {
   const TemporaryFolder temporary;
   const fs::path copy = temporary.path() / path.filename();
   copyWritable(path, copy);
@@ -35,12 +35,20 @@ Preferences::Values readCopy(const fs::path& path) {
   return PreferenceFile(copy).readAll();
 }
 
+/// What the last good copy of the save holds, read without writing anything, so with neither room nor the right to
+/// write. Throws PreferenceFile::Damaged for a copy that holds no save of ours.
+StoredPreferences readGoodCopy(const fs::path& path) {
+  const fs::path copy = goodCopyOf(path);
+  if (isIrregularFile(copy)) throw PreferenceFile::Damaged("it is no regular file");
+  return PreferenceFile(copy, PreferenceFile::Access::Read).readAll();
+}
+
 /// The save, or else its last good copy, without writing either.
-Preferences::Values readWithoutWriting(const fs::path& path) {
+StoredPreferences readWithoutWriting(const fs::path& path) {
   for (const fs::path& source : {path, goodCopyOf(path)}) {
     try {
       if (!fs::exists(source)) continue;
-      if (Preferences::Values values = readCopy(source); !values.empty()) return values;
+      if (StoredPreferences contents = readCopy(source); !contents.isEmpty()) return contents;
     } catch (const std::runtime_error& error) {
       logLine("The preferences cannot be read from {} ({})", source.filename().string(), error.what());
     }
@@ -78,7 +86,7 @@ Preferences::Preferences(const fs::path& folder) : path_(folder / "preferences.d
   const fs::path& path = path_;
   if (const auto cause = readOnlyCause(path)) {
     opening_ = Opening::ReadOnly;
-    values_ = readWithoutWriting(path);
+    take(readWithoutWriting(path), false);
     logLine("The preferences can only be read ({}); this run's progress will not be kept", *cause);
     return;
   }
@@ -87,6 +95,7 @@ Preferences::Preferences(const fs::path& folder) : path_(folder / "preferences.d
   } catch (const std::runtime_error& error) {
     file_.reset();
     values_.clear();
+    unwritten_.clear();
     opening_ = Opening::Failed;
     logLine("The preferences cannot be opened ({}); this run's progress will not be kept", error.what());
   }
@@ -95,9 +104,10 @@ Preferences::Preferences(const fs::path& folder) : path_(folder / "preferences.d
 void Preferences::open(const fs::path& path) {
   setAsideIrregular(path);
   const bool hadSave = fs::exists(goodCopyOf(path));
+  StoredPreferences contents;
   try {
     file_ = std::make_unique<PreferenceFile>(path);
-    values_ = file_->readAll();
+    contents = file_->readAll();
   } catch (const PreferenceFile::Damaged& damage) {
     file_.reset();
     const std::string keptAs = PreferenceFile::setAside(path).filename();
@@ -111,8 +121,11 @@ void Preferences::open(const fs::path& path) {
     file_ = std::make_unique<PreferenceFile>(path);
     return;
   }
-  if (!values_.empty()) return keepGoodCopy();
-  if (!hadSave) return;
+  if (!contents.isEmpty() || !hadSave) {
+    take(std::move(contents), true);
+    if (!values_.empty()) keepGoodCopy();
+    return;
+  }
   file_.reset();
   if (restore(path)) {
     logLine("The preferences are empty where a save had been; the last good copy takes their place");
@@ -127,8 +140,9 @@ bool Preferences::restore(const fs::path& path) {
     fs::remove(logOf(path));
     copyWritable(goodCopyOf(path), path);
     file_ = std::make_unique<PreferenceFile>(path);
-    values_ = file_->readAll();
+    StoredPreferences restored = file_->readAll();
     opening_ = Opening::Restored;
+    take(std::move(restored), true);
     return true;
   } catch (const std::runtime_error& error) {
     logLine("The last good copy of the preferences cannot be restored ({})", error.what());
@@ -139,6 +153,25 @@ bool Preferences::restore(const fs::path& path) {
     fs::remove(logOf(path), ignored);
     return false;
   }
+}
+
+void Preferences::take(StoredPreferences contents, bool mend) {
+  values_ = std::move(contents.values);
+  if (contents.misfits.empty()) return;
+  Values good;
+  try {
+    if (fs::exists(goodCopyOf(path_))) good = readGoodCopy(path_).values;
+  } catch (const std::runtime_error&) {
+    // Then no value of the copy can be used.
+  }
+  for (const auto& [key, fault] : contents.misfits) {
+    const auto known = good.find(key);
+    logLine("The preference {} {}; {}", key, fault,
+            known == good.end() ? "it counts as absent" : "the last good copy's value is used");
+    if (known != good.end()) values_.insert_or_assign(key, known->second);
+    if (mend) noteChange(key);
+  }
+  if (mend) write(false);
 }
 
 void Preferences::keepGoodCopy() {

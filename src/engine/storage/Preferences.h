@@ -15,6 +15,7 @@
 namespace brixo {
 
 class PreferenceFile;
+struct StoredPreferences;
 
 /// Typed values under case-sensitive keys, kept between runs. Reads never touch the disk. A read of another type than
 /// the stored one answers the default, and a write may change a key's type. Safe across threads.
@@ -37,7 +38,8 @@ public:
   /// Keeps nothing between runs.
   Preferences();
   /// Never fails. A damaged save is set aside, and the last good copy that a clean opening left beside it takes its
-  /// place. One that cannot be written is read and left alone for this run.
+  /// place. One that cannot be written is read and left alone for this run. A value that does not fit its type gives
+  /// way to the last good copy's, or to none.
   explicit Preferences(const std::filesystem::path& folder);
   ~Preferences();
 
@@ -84,6 +86,9 @@ private:
   void open(const std::filesystem::path& path);
   /// Puts the last good copy in the place of the save. False, with nothing open, when that copy fails too.
   bool restore(const std::filesystem::path& path);
+  /// Holds the values read and, for each that does not fit its type, the last good copy's or none, with a line of the
+  /// log; when `mend`, writes these to the save.
+  void take(StoredPreferences stored, bool mend);
 
   mutable std::mutex mutex_;
   Values values_;
