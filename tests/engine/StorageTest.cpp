@@ -331,6 +331,93 @@ TEST_F(Storage, ADamagedOrEmptiedSaveGivesWayToItsLastGoodCopy) {
   }
 }
 
+TEST_F(Storage, ARestoreThatFailsForRoomReadsTheGoodCopyLeavesItAndIsTriedAgainAtTheNextStart) {
+  {
+    Preferences preferences(folder);
+    preferences.setInt("gold", 5000);
+    preferences.setText("bulk", std::string(150'000, 'x'));
+  }
+  keepCopy();
+  const std::optional<std::string> copy = readFile(goodCopy);
+  replaceFile(save, std::string(8192, '\0'));
+  traced.clear();
+  {
+    const FullDisk cramped(64 << 10); // room for a fresh save, not for the copy
+    Preferences preferences(folder);
+    EXPECT_EQ(preferences.getInt("gold"), 5000);
+    EXPECT_EQ(preferences.opening(), Preferences::Opening::ReadOnly);
+    preferences.setInt("gold", 0);
+    EXPECT_FALSE(preferences.commit() || preferences.save() || preferences.isWritten());
+  }
+  EXPECT_THAT(traced.lines("log"),
+              ElementsAre(AllOf(HasSubstr("cannot be restored now"), Not(HasSubstr("takes their place")))));
+  EXPECT_EQ(readFile(goodCopy), copy);
+  traced.clear();
+  {
+    const Preferences preferences(folder);
+    EXPECT_EQ(preferences.getInt("gold"), 5000);
+    EXPECT_EQ(preferences.opening(), Preferences::Opening::Restored);
+  }
+  EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("the last good copy takes their place")));
+  EXPECT_EQ(Preferences(folder).getInt("gold"), 5000);
+}
+
+TEST_F(Storage, AGoodCopyThatHoldsNoSaveNeverSaysItTookTheSavesPlace) {
+  Preferences(folder).setInt("gold", 5000);
+  const auto emptyTable = [](const fs::path& at) {
+    runSql(at, "CREATE TABLE preferences (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID");
+  };
+  const struct {
+    std::string name;
+    std::function<void(const fs::path&)> make;
+    std::string logged;
+    bool isSetAside;
+  } cases[] = {
+      {"zeroed", [](const fs::path& at) { replaceFile(at, std::string(8192, '\0')); }, "last good copy is damaged too",
+       true},
+      {"no table", [](const fs::path& at) { replaceFile(at, ""); }, "holds no preferences", false},
+      {"empty table", emptyTable, "holds no preferences", false},
+  };
+  for (const auto& [name, make, logged, isSetAside] : cases) {
+    fs::remove(goodCopy);
+    make(goodCopy);
+    replaceFile(save, "damaged");
+    traced.clear();
+    {
+      const Preferences preferences(folder);
+      EXPECT_FALSE(preferences.has("gold")) << name;
+      EXPECT_EQ(preferences.opening(), Preferences::Opening::Usual) << name;
+    }
+    EXPECT_THAT(traced.lines("log"),
+                ElementsAre(AllOf(HasSubstr(logged), HasSubstr("start afresh"), Not(HasSubstr("takes their place")))))
+        << name;
+    EXPECT_EQ(fs::exists(folder / "preferences.db.good.damaged-1"), isSetAside) << name;
+    fs::remove(folder / "preferences.db.good.damaged-1");
+  }
+}
+
+TEST_F(Storage, AKillDuringARestoreLeavesTheGoodCopyToTryAgain) {
+  {
+    Preferences preferences(folder);
+    preferences.setInt("gold", 5000);
+    preferences.setText("bulk", std::string(4 << 20, 'x'));
+  }
+  keepCopy();
+  for (int round = 0; round < 12; ++round) {
+    replaceFile(save, std::string(8192, '\0'));
+    const pid_t restoring = fork();
+    ASSERT_GE(restoring, 0);
+    if (restoring == 0) {
+      const Preferences preferences(folder);
+      _exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(round * 2000));
+    kill(restoring, SIGKILL);
+    waitpid(restoring, nullptr, 0);
+    ASSERT_EQ(Preferences(folder).getInt("gold"), 5000) << round;
+  }
+}
+
 TEST_F(Storage, AGoodCopyThatCannotBeKeptIsTriedAgainEveryFewSecondsUntilItHolds) {
   Engine engine({.dataFolder = folder});
   prefs().setInt("gold", 5000);

@@ -48,7 +48,8 @@ StoredPreferences readWithoutWriting(const fs::path& path) {
   for (const fs::path& source : {path, goodCopyOf(path)}) {
     try {
       if (!fs::exists(source)) continue;
-      if (StoredPreferences contents = readCopy(source); !contents.isEmpty()) return contents;
+      StoredPreferences contents = source == path ? readCopy(path) : readGoodCopy(path);
+      if (!contents.isEmpty()) return contents;
     } catch (const std::runtime_error& error) {
       logLine("The preferences cannot be read from {} ({})", source.filename().string(), error.what());
     }
@@ -103,7 +104,6 @@ Preferences::Preferences(const fs::path& folder) : path_(folder / "preferences.d
 
 void Preferences::open(const fs::path& path) {
   setAsideIrregular(path);
-  const bool hadSave = fs::exists(goodCopyOf(path));
   StoredPreferences contents;
   try {
     file_ = std::make_unique<PreferenceFile>(path);
@@ -111,48 +111,66 @@ void Preferences::open(const fs::path& path) {
   } catch (const PreferenceFile::Damaged& damage) {
     file_.reset();
     const std::string keptAs = PreferenceFile::setAside(path).filename();
-    if (hadSave && restore(path)) {
-      logLine(
-          "The preferences are damaged ({}); the last good copy takes their place, and the damaged file is kept as {}",
-          damage.what(), keptAs);
-      return;
-    }
-    logLine("The preferences are damaged ({}) and start afresh; the old file is kept as {}", damage.what(), keptAs);
-    file_ = std::make_unique<PreferenceFile>(path);
-    return;
+    return recover(fmt::format("The preferences are damaged ({})", damage.what()), keptAs);
   }
-  if (!contents.isEmpty() || !hadSave) {
-    take(std::move(contents), true);
-    if (!values_.empty()) keepGoodCopy();
-    return;
+  if (contents.isEmpty() && fs::exists(goodCopyOf(path))) {
+    file_.reset();
+    return recover("The preferences are empty where a save had been", "");
   }
-  file_.reset();
-  if (restore(path)) {
-    logLine("The preferences are empty where a save had been; the last good copy takes their place");
-  } else {
-    file_ = std::make_unique<PreferenceFile>(path);
-  }
+  take(std::move(contents), true);
+  if (!values_.empty()) keepGoodCopy();
 }
 
-bool Preferences::restore(const fs::path& path) {
-  try {
-    fs::remove(path);
-    fs::remove(logOf(path));
-    copyWritable(goodCopyOf(path), path);
+void Preferences::recover(const std::string& trouble, const std::string& keptAs) {
+  const fs::path& path = path_;
+  const std::string aside = keptAs.empty() ? "" : "; the damaged file is kept as " + keptAs;
+  const auto startAfresh = [&](const std::string& why) {
+    logLine("{}{}; they start afresh{}", trouble, why, aside);
     file_ = std::make_unique<PreferenceFile>(path);
+  };
+  if (!fs::exists(goodCopyOf(path))) return startAfresh("");
+  StoredPreferences copy;
+  try {
+    copy = readGoodCopy(path);
+  } catch (const PreferenceFile::Damaged& damage) {
+    const fs::path copyAside = PreferenceFile::setAside(goodCopyOf(path));
+    return startAfresh(fmt::format(", and their last good copy is damaged too ({}) and is kept as {}", damage.what(),
+                                   copyAside.filename().string()));
+  } catch (const std::runtime_error& error) {
+    opening_ = Opening::Failed;
+    logLine("{} and their last good copy cannot be read ({}); this run's progress will not be kept{}", trouble,
+            error.what(), aside);
+    return;
+  }
+  if (copy.isEmpty()) return startAfresh(", and their last good copy holds no preferences");
+  try {
+    restore(path);
     StoredPreferences restored = file_->readAll();
+    logLine("{}; the last good copy takes their place{}", trouble,
+            keptAs.empty() ? "" : ", and the damaged file is kept as " + keptAs);
     opening_ = Opening::Restored;
     take(std::move(restored), true);
-    return true;
   } catch (const std::runtime_error& error) {
-    logLine("The last good copy of the preferences cannot be restored ({})", error.what());
+    // The copy stays as it is, with no fresh save beside it to replace it, so the next start tries again.
     file_.reset();
-    values_.clear();
     std::error_code ignored;
     fs::remove(path, ignored);
     fs::remove(logOf(path), ignored);
-    return false;
+    opening_ = Opening::ReadOnly;
+    logLine(
+        "{} and their last good copy cannot be restored now ({}); it is read, this run's progress will not be kept, "
+        "and it is restored at the next start{}",
+        trouble, error.what(), aside);
+    take(std::move(copy), false);
   }
+}
+
+void Preferences::restore(const fs::path& path) {
+  fs::remove(path);
+  fs::remove(logOf(path));
+  // Through a temporary name, so that a kill or a full disk half way leaves no save, and the next start tries again.
+  PreferenceFile(goodCopyOf(path), PreferenceFile::Access::Read).copyTo(path);
+  file_ = std::make_unique<PreferenceFile>(path);
 }
 
 void Preferences::take(StoredPreferences contents, bool mend) {

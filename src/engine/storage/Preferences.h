@@ -29,7 +29,8 @@ public:
     Usual,
     /// The save was damaged, or empty where one had been, and its last good copy took its place.
     Restored,
-    /// The save can only be read: its values are there, and nothing of this run is kept.
+    /// The save can only be read, or its last good copy could not take its place yet (a full disk): their values are
+    /// there, and nothing of this run is kept.
     ReadOnly,
     /// Nothing could be read or kept.
     Failed,
@@ -38,8 +39,9 @@ public:
   /// Keeps nothing between runs.
   Preferences();
   /// Never fails. A damaged save is set aside, and the last good copy that a clean opening left beside it takes its
-  /// place. One that cannot be written is read and left alone for this run. A value that does not fit its type gives
-  /// way to the last good copy's, or to none.
+  /// place; where the disk has no room for that, the copy is read for this run and restored at a later start. One that
+  /// cannot be written is read and left alone for this run. A value that does not fit its type gives way to the last
+  /// good copy's, or to none.
   explicit Preferences(const std::filesystem::path& folder);
   ~Preferences();
 
@@ -84,8 +86,11 @@ private:
   void noteChange(std::string_view key);
   bool write(bool sync);
   void open(const std::filesystem::path& path);
-  /// Puts the last good copy in the place of the save. False, with nothing open, when that copy fails too.
-  bool restore(const std::filesystem::path& path);
+  /// Puts the last good copy in the place of a damaged or emptied save, as `trouble` says, and names the damaged file
+  /// that was set aside; reads the copy for this run where the disk refuses.
+  void recover(const std::string& trouble, const std::string& keptAs);
+  /// Copies the last good copy into the place of the save, and opens it.
+  void restore(const std::filesystem::path& path);
   /// Holds the values read and, for each that does not fit its type, the last good copy's or none, with a line of the
   /// log; when `mend`, writes these to the save.
   void take(StoredPreferences stored, bool mend);

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# A damaged save on a disk with room for a fresh save but not for its last good copy: the run shows what the copy holds
+# and keeps nothing, the copy stays as it was, and once room is made the next start brings it back. Root mounts the
+# small disk.
+set -euo pipefail
+playtest=$1/playtest
+if ((EUID != 0)) || ! unshare --mount true 2>/dev/null; then
+  echo "skipped: mounting folders needs root"
+  exit 77
+fi
+work=$(mktemp -d)
+trap 'umount -q "$work"/disk 2>/dev/null || true; rm -rf "$work"' EXIT
+disk=$work/disk
+
+boot='pref cf_open_ad_showat int 0
+start
+until 10 shown MainScreen
+until 3 not shown SplashLoadingCtr'
+
+run() { # NAME SCRIPT-LINES...
+  local name=$1
+  shift
+  printf '%s\n' "$@" | "$playtest" --data "$disk" --trace "$work/$name.trace" - || {
+    echo "$name:"
+    grep -E ' (log|error) ' "$work/$name.trace" | grep -Ev 'corvelkit: (ads|fir|adcv|sdkmanager)' | tail -20
+    return 1
+  }
+}
+logged() { # NAME TEXT
+  grep -F " log $2" "$work/$1.trace" >/dev/null || { echo "$1: no log line \"$2\""; return 1; }
+}
+notLogged() { # NAME TEXT
+  ! grep -F "$2" "$work/$1.trace" || { echo "$1: the log says \"$2\""; return 1; }
+}
+
+mkdir -p "$disk"
+mount -t tmpfs -o size=4m tmpfs "$disk"
+run first "pref game_res_gold int 5000" "pref bulk text $(head -c 150000 /dev/zero | tr '\0' x)" "$boot" 'wait 1'
+run clean "$boot" 'expect pref game_res_gold 5000' # a clean start, which keeps the copy
+cp "$disk/preferences.db.good" "$work/good"
+
+# Damage the save, and leave about 80 KiB free.
+dd if=/dev/zero of="$disk/preferences.db" bs=1k count=4 conv=notrunc status=none
+dd if=/dev/zero of="$disk/filler" bs=4k status=none 2>/dev/null || true
+truncate -s -80K "$disk/filler"
+
+run cramped "$boot" 'expect pref game_res_gold 5000' \
+  'expect text SaveNotice.line "The game can'"'"'t save on this device right now, so this session won'"'"'t be kept."' \
+  'wait 1'
+logged cramped "The preferences are damaged (file is not a database) and their last good copy cannot be restored now"
+notLogged cramped "takes their place"
+cmp "$disk/preferences.db.good" "$work/good" || { echo "the last good copy was changed"; exit 1; }
+
+rm "$disk/filler" # room is made
+run roomy "$boot" 'expect pref game_res_gold 5000' \
+  'expect text SaveNotice.line "Your save was damaged, so your last good save has been brought back."' 'wait 1'
+logged roomy "The preferences are empty where a save had been; the last good copy takes their place"
+run again "$boot" 'expect pref game_res_gold 5000' 'wait 1'
+notLogged again "preferences"
