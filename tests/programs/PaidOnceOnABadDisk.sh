@@ -3,12 +3,8 @@
 # exactly once at the first start that can write again. Root mounts the small and the read-only folders.
 set -euo pipefail
 playtest=$1/playtest
-if ((EUID != 0)) || ! unshare --mount true 2>/dev/null; then
-  echo "skipped: mounting folders needs root"
-  exit 77
-fi
-work=$(mktemp -d)
-trap 'umount -q "$work"/full "$work"/read-only 2>/dev/null || true; rm -rf "$work"' EXIT
+# shellcheck source-path=SCRIPTDIR source=Mounts.bash
+. "$(dirname "$0")/Mounts.bash"
 
 boot='pref cf_open_ad_showat int 0
 set store.delay 0.04

@@ -4,12 +4,8 @@
 # small disk.
 set -euo pipefail
 playtest=$1/playtest
-if ((EUID != 0)) || ! unshare --mount true 2>/dev/null; then
-  echo "skipped: mounting folders needs root"
-  exit 77
-fi
-work=$(mktemp -d)
-trap 'umount -q "$work"/disk 2>/dev/null || true; rm -rf "$work"' EXIT
+# shellcheck source-path=SCRIPTDIR source=Mounts.bash
+. "$(dirname "$0")/Mounts.bash"
 disk=$work/disk
 
 boot='pref cf_open_ad_showat int 0
