@@ -9,9 +9,9 @@ namespace brixo::ZAV::PVP {
 
 class PVPTroopContainerSO;
 
-/// The most defences, won or lost, that one log-in counts. A log-in comes with every start, each attack is a battle of
-/// a minute or more that another player of about the base's strength chose to fight, and even between two starts a
-/// day apart it would take an attack every quarter of an hour, day and night, to come to a hundred.
+/// The most defences, won or lost, that one log-in counts. A log-in comes with every start, and each attack is a battle
+/// that a player of about the base's strength chose from the few rivals offered: even between two starts a day apart,
+/// a hundred would be an attack every quarter of an hour, day and night.
 constexpr int mostDefences = 100;
 
 /// The defences that a count of the log-in stands for, with a line of the log that names `field` when it is cut.
