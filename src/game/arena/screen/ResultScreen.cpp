@@ -18,7 +18,7 @@ void ResultScreen::Initialize(UIManager&) {
 void ResultScreen::Deactive() {
   ScreenUI::Deactive();
   leaderBoard->Deactive();
-  reward.show(0);
+  heldReward.show(0);
 }
 
 void ResultScreen::fadeIn(int reward, std::function<void()> onShown) {

@@ -24,9 +24,9 @@ public:
 protected:
   /// Shows the reward, fades in, and then calls back to count it up.
   void fadeIn(int reward, std::function<void()> onShown);
-  void holdReward(int coins) { reward = DataManager::CreditGold(coins, "Win"); }
+  void holdReward(int coins) { heldReward = DataManager::CreditGold(coins, "Win"); }
   /// Counts the reward up on the coin counters.
-  void showReward() { reward.show(paymentDelay); }
+  void showReward() { heldReward.show(paymentDelay); }
   static void pay(int coins) { DataManager::AddGold(coins, paymentDelay, "Win"); }
 
   Ref<Label> coinReward;
@@ -38,7 +38,7 @@ private:
   Ref<Group> canvasGroup;
   std::string jingle;
   static constexpr float paymentDelay = 0.5f;
-  HeldGold reward;
+  HeldGold heldReward;
 };
 
 } // namespace brixo::ZAV
