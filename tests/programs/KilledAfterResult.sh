@@ -42,7 +42,8 @@ survival="$boot
 tap MainScreen.playSurvivalBtn
 until 3 shown IngameScreen.startObj
 wait 1"
-# The clock runs out in the frame that shows the offer of more time. The interstitial after the break would stay over it.
+# The clock runs out in the frame that shows the offer of more time. An interstitial after the break would stay over
+# that offer.
 survivalWon="$survival
 autoplay 130
 expect shown BreakTimeUI
@@ -122,10 +123,11 @@ until 1 text WinScreen.coinReward 2000" '0 0.02 0.2 0.5 1' "$campaignWonKept"$'\
 
   survivalWonDeclined 1 "$survivalWon" '0 0.02 1 4 6.4 6.6 7 7.4 7.8 9' "$survivalWonKept"
 
-  survivalWonMoreTime 1 "$moreTime" 'autoplay+0.5 autoplay+20 autoplay+44 autoplay+60 autoplay+60;wait+0.5 autoplay+60;wait+1.2
-    autoplay+60;wait+2' "$survivalWonKept"
+  survivalWonMoreTime 1 "$moreTime" 'autoplay+0.5 autoplay+20 autoplay+44 autoplay+60 autoplay+60;wait+0.5
+    autoplay+60;wait+1.2 autoplay+60;wait+2' "$survivalWonKept"
 
-  # Fallen in the extra time, or not: the match was won when its clock first ran out.
+  # Standing still through the extra time. The match was won when its clock first ran out, so the win screen that
+  # follows pays nothing more. A fall in the extra time is tried by the test Match.AFallInTheExtraTime….
   survivalMoreTimeStill 1 "$moreTime" '0 10 30 47 53' "$survivalWonKept"
 
   survivalLost 1 "$survivalLost" '0 0.02 0.3 0.9 1.5' "$lostKept"
