@@ -182,6 +182,7 @@ killed() { # NAME SEED LEAD WAITS KEPT
       failed=1
     fi
   done
+  echo "${#waits[@]}" >>"$work/kills"
   return $failed
 }
 
@@ -194,4 +195,5 @@ for ((i = 0; i < ${#cases[@]}; i += 5)); do
   while (($(jobs -rp | wc -l) >= ${JOBS:-3})); do wait -n || failed=1; done
 done
 while (($(jobs -rp | wc -l) > 0)); do wait -n || failed=1; done
+((failed)) || awk '{ kills += $1 } END { print kills " kills in " NR " cases: each restart held the result with what it paid, once" }' "$work/kills"
 exit $failed
