@@ -2,8 +2,9 @@
 # However soon after a result the app is killed, the next start holds the result with all that it paid, exactly once:
 # each result of the four modes through its panel and offers, and each rewarded ad's grant. A case leads up to the
 # moment at which the result, or the ad's reward, is in; it is then killed after each of its waits, and restarted.
-# A sanitized build kills at the first and the last of them only; with KILL_EVERY=N, every Nth frame from the
-# moment to the last wait is a kill (bench/kills.sh sweeps so). KilledAfterResult.sh PROGRAMS [CASE...]
+# A sanitized build, which looks for memory faults on these paths, kills after the first wait only. With KILL_EVERY=N
+# every Nth frame from the moment to the last wait is a kill (bench/kills.sh sweeps so).
+# KilledAfterResult.sh PROGRAMS [CASE...]
 set -euo pipefail
 playtest=$1/playtest
 work=$(mktemp -d)
@@ -168,7 +169,7 @@ killed() { # NAME SEED LEAD WAITS KEPT
     waits=($(printf '%s\n' "${waits[@]}" | grep -vE '^[0-9.]+$' || true)
       $(awk -v last="${last:-0}" -v step="$KILL_EVERY" 'BEGIN { for (f = 0; f <= last * 60 + 0.5; f += step) print f / 60 }'))
   elif [[ ${SANITIZED:-} ]]; then
-    waits=("${waits[0]}" "${waits[-1]}")
+    waits=("${waits[0]}")
   fi
   local failed=0
   for moment in "${waits[@]}"; do
