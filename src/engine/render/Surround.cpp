@@ -34,25 +34,33 @@ void Surround::paint(Painter& painter, const Frame& frame) const {
   const Rect picture = pictureIn(frame);
   painter.fill({0, 0, window.x, window.y}, ground);
 
-  const float tile = std::max(std::round(window.y * tileShare), 8.f);
-  // A tile sits in the middle, so that the two sides mirror each other.
-  const Vec2 firstTile = window / 2 - Vec2{tile, tile} / 2;
-  const Vec2 origin = firstTile - Vec2{std::ceil(firstTile.x / tile), std::ceil(firstTile.y / tile)} * tile;
-  const Rect tiling{origin.x, origin.y, window.x - origin.x, window.y - origin.y};
+  // The picture fills the window's shorter side, so the strips of a tall window measure by it as a wide one's sides do.
+  const float unit = std::min(window.x, window.y);
+  const float tile = std::max(std::round(unit * tileShare), 8.f);
   for (const PixelArea& margin : frame.margins()) {
     if (!pattern || margin.width < 1 || margin.height < 1) continue;
+    const Rect strip{static_cast<float>(margin.x), window.y - static_cast<float>(margin.y + margin.height),
+                     static_cast<float>(margin.width), static_cast<float>(margin.height)};
     const Painter::Scope scope(painter);
-    painter.clip({static_cast<float>(margin.x), window.y - static_cast<float>(margin.y + margin.height),
-                  static_cast<float>(margin.width), static_cast<float>(margin.height)});
-    painter.drawTiled(pattern, tiling, {tile, tile}, patternColor);
+    painter.clip(strip);
+    painter.drawTiled(pattern, tilingOf(strip, window, tile), {tile, tile}, patternColor);
   }
 
   // Strips of one width each, laid over one another, darken towards the edge.
-  const float reach = window.y * shadowShare;
+  const float reach = unit * shadowShare;
   const Color step{shadow.r, shadow.g, shadow.b, shadow.a / shadowSteps};
   for (int i = 1; i <= shadowSteps && reach > 0; ++i) {
     for (const Rect& edge : edgesAround(picture, reach * static_cast<float>(i) / shadowSteps)) painter.fill(edge, step);
   }
+}
+
+Rect Surround::tilingOf(const Rect& strip, Vec2 window, float tile) const {
+  // A tile sits in the middle, so that the two sides mirror each other; across a strip above or below the picture,
+  // a row of motifs runs along its middle.
+  Vec2 firstTile = window / 2 - Vec2{tile, tile} / 2;
+  if (strip.width >= window.x) firstTile.y = strip.centre().y - tile * motifRow;
+  const Vec2 origin = firstTile - Vec2{std::ceil(firstTile.x / tile), std::ceil(firstTile.y / tile)} * tile;
+  return {origin.x, origin.y, window.x - origin.x, window.y - origin.y};
 }
 
 } // namespace brixo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Color.h"
+#include "base/Vector.h"
 #include "engine/render/Picture.h"
 
 namespace brixo {
@@ -15,14 +16,20 @@ struct Surround {
   /// None: the ground alone.
   Picture pattern;
   Color patternColor = palette::white;
-  /// A tile's side, as a share of the window's height.
+  /// A tile's side, as a share of the window's shorter side.
   float tileShare = 0.125f;
+  /// Where a row of the pattern's motifs lies across its tile, as a share of its height from the bottom.
+  float motifRow = 0.25f;
   Color shadow = palette::clear;
-  /// As a share of the window's height.
+  /// As a share of the window's shorter side.
   float shadowShare = 0;
 
   /// In the window's pixels, with y up; the picture is drawn over it later.
   void paint(Painter& painter, const Frame& frame) const;
+
+private:
+  /// Where the tiles of one strip start, in the window's pixels with y up.
+  Rect tilingOf(const Rect& strip, Vec2 window, float tile) const;
 };
 
 } // namespace brixo

@@ -164,5 +164,33 @@ TEST_F(PainterTest, AWindowOfAnotherShapeShowsThePictureInItsMiddleOnTheSurround
   EXPECT_EQ(at(100, 483), blue);
 }
 
+TEST_F(PainterTest, TheStripsAboveAndBelowAPictureShowThePatternAndTheShadowAsItsSidesDo) {
+  // A row of motifs across each half of the tile, as the game's pattern has.
+  const Picture pattern = Picture::fromSvg(R"(<svg width="64" height="64" data-tile="true">
+      <rect y="12" width="64" height="8" fill="#fff"/><rect y="44" width="64" height="8" fill="#fff"/></svg>)");
+  renderer().surround = {
+      .ground = colorOf(blue), .pattern = pattern, .tileShare = 0.25f, .shadow = colorOf(black), .shadowShare = 0.03f};
+  struct Strip {
+    int windowWidth, windowHeight;
+    /// Where its middle line lies, from the bottom left, and which way it runs; and the line along the picture.
+    int middle, edge;
+    bool across;
+  };
+  for (const Strip strip :
+       {Strip{800, 400, 125, 249, false}, Strip{400, 1000, 983, 967, true}, Strip{400, 1000, 16, 33, true}}) {
+    SCOPED_TRACE(fmt::format("{}x{} at {}", strip.windowWidth, strip.windowHeight, strip.middle));
+    renderer().frameOffScreen(strip.windowWidth, strip.windowHeight);
+    paint([](Painter&) {});
+    const auto along = [&](int line, int i) { return strip.across ? at(i, line) : at(line, i); };
+    const int length = strip.across ? strip.windowWidth : strip.windowHeight;
+    int lit = 0;
+    for (int i = 0; i < length; ++i) {
+      lit += along(strip.middle, i) == white;
+      EXPECT_LT(along(strip.edge, i).b, 160) << "in the shadow at " << i;
+    }
+    EXPECT_GT(lit, length / 8) << "of the pattern, unshaded";
+  }
+}
+
 } // namespace
 } // namespace brixo
