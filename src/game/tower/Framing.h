@@ -7,10 +7,12 @@ namespace brixo::Treasure {
 /// How big a level stands and how high its ground lies, so that it fills the space that the controls leave.
 namespace framing {
 
-/// In the level's own units: how far it reaches to either side of the camera, and how high above its ground.
+/// In the level's own units: how far it reaches to either side of the camera, how high above its ground, and how far
+/// below it what stands on the ground sinks in.
 struct Needs {
   float halfWidth = 1;
   float height = 1;
+  float below = 0;
 };
 
 /// In the world: half the width of the view, and the band between the controls at the bottom and the top.
@@ -36,9 +38,10 @@ constexpr float groundShare = 0.4f;
 constexpr Placement place(Needs needs, Room room) {
   const float band = std::max(room.top - room.bottom, 0.f);
   const float byWidth = std::max(room.halfWidth - sideMargin, 0.f) / std::max(needs.halfWidth, 0.01f);
-  const float byHeight = band / std::max(needs.height, 0.01f);
+  const float whole = needs.height + needs.below;
+  const float byHeight = band / std::max(whole, 0.01f);
   const float scale = std::min({largest, byWidth, byHeight});
-  return {.scale = scale, .ground = room.bottom + (band - scale * needs.height) * groundShare};
+  return {.scale = scale, .ground = room.bottom + scale * needs.below + (band - scale * whole) * groundShare};
 }
 
 } // namespace framing

@@ -58,7 +58,7 @@ public:
   /// The guardian who beat the hero in this attempt, if one did.
   Ref<EnemyCharacter> victor;
   /// In the world's units, the heights that the level leaves to the controls at the top and the bottom of the view.
-  float headerBand = 1.2f, controlsBand = 2.05f;
+  float headerBand = 1.2f, controlsBand = 2.1f;
 
   static constexpr auto fields() {
     return Fields{FIELD(cameraHandle), FIELD(uiManager),

@@ -2,6 +2,9 @@
 
 #include "TowerTest.h"
 #include "engine/animation/Figure.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Box.h"
+#include "engine/window/Display.h"
 #include "game/tower/ui/TransitionXUI.h"
 #include "game/tower/ui/XTChooseWeaponUI.h"
 #include "game/tower/ui/XTMainUI.h"
@@ -137,6 +140,45 @@ TEST_F(TowerScreens, TheFadeCallsBackWhileItIsBlackAndThenGoes) {
   EXPECT_THAT(alphas, IsEmpty());
   play("wait 0.6");
   EXPECT_FALSE(black.node().isShown());
+}
+
+/// The highest point on the screen of what a node draws with the nodes below it, whose y points up.
+float topOnScreen(const Node& node) {
+  float top = ui().screenArea(node).value_or(Rect{}).top();
+  for (const auto& box : node.allBelow<Box>()) {
+    if (box->node().isShownInScene()) top = std::max(top, ui().screenArea(box->node()).value_or(Rect{}).top());
+  }
+  return top;
+}
+
+/// The lowest point on the screen of the towers' slabs.
+float footOfTowers() {
+  const Camera& camera = *TreasureAdventure::Instance()->cameraHandle->mainCamera;
+  float foot = 1e9f;
+  for (const auto& tower : TreasureAdventure::Instance()->currentLevel->towers) {
+    const Sprite& slab = tower->node().child(0).get<Sprite>();
+    const Rect area = slab.localBounds().value();
+    foot = std::min(foot, camera.worldToScreen(slab.node().toWorld({area.x, area.y, 0}).xy()).y);
+  }
+  return foot;
+}
+
+TEST_F(TowerScreens, TheControlsAtTheBottomStandClearOfTheTowersOnEveryShapeOfScreen) {
+  play("pref KS int 4\npref wpchko int 1");
+  enter();
+  for (const Vec2 screen : {Vec2{540, 960}, Vec2{540, 1200}, Vec2{720, 960}, Vec2{400, 933}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    service<Display>().width = static_cast<int>(screen.x);
+    service<Display>().height = static_cast<int>(screen.y);
+    play("wait 0.1");
+    game().LoadLevel();
+    play("until 8 shown XTChooseWeaponUI\nwait 1");
+    const float foot = footOfTowers(), pixel = std::min(screen.x / 1080, screen.y / 1920);
+    for (const std::string_view part :
+         {"XTChooseWeaponUI", "XTIngameUI.skipButton", "XTIngameUI.restartButton", "XTIngameUI.powerx2Button"}) {
+      EXPECT_LT(topOnScreen(*playtest::Name(std::string(part)).find()), foot - 16 * pixel) << part;
+    }
+  }
 }
 
 } // namespace

@@ -34,13 +34,13 @@ void CastleLevel::checkFields() const {
 }
 
 framing::Needs CastleLevel::needs() const {
-  float top = 0;
+  float top = 0, foot = groundLine;
   const auto row = node().allBelow<CastleTower>();
   // The hero's tower grows by the rooms that he empties next door, and so never outgrows the tallest.
-  for (const auto& tower : row) top = std::max(top, tower->reach());
+  for (const auto& tower : row) top = std::max(top, tower->reach()), foot = std::min(foot, tower->foot());
   // The start tower and the first one stand either side of the middle; the preview comes back a little to the right.
   const float halfWidth = row.size() > 1 ? 2.15f : 1.95f;
-  return {.halfWidth = halfWidth, .height = top - groundLine};
+  return {.halfWidth = halfWidth, .height = top - groundLine, .below = groundLine - foot};
 }
 
 void CastleLevel::Initialize(TreasureAdventure& adventure) {

@@ -14,6 +14,8 @@ constexpr float restackSeconds = 0.5f;
 
 Vec3 slot(int floor) { return {0, 1.1f + 0.95f * static_cast<float>(floor)}; }
 Vec3 roofOver(int floors) { return slot(floors) - Vec3{0, 0.275f}; }
+/// Where the slab under the rooms stands.
+constexpr Vec3 slabPlace{0, 0.625f};
 
 void dropTo(Node& node, Vec3 place) { tween::moveLocal(node, place, restackSeconds).ease(Ease::BounceOut).delay(0.3f); }
 void liftTo(Node& node, Vec3 place) { tween::moveLocal(node, place, restackSeconds).ease(Ease::QuintOut); }
@@ -26,7 +28,7 @@ void CastleTower::Initialize(TreasureAdventure& adventure, CastleLevel& level) {
   openRooms(adventure, level);
   int floors = 0;
   for (const auto& room : castleRooms) room->node().setLocalPosition(slot(floors++));
-  bottom->setLocalPosition({0, 0.625f});
+  bottom->setLocalPosition(slabPlace);
   rooftop->setLocalPosition(roofOver(floors));
 }
 
@@ -48,6 +50,12 @@ void CastleTower::AddNewRoom() {
 
 float CastleTower::reach() const {
   return roofOver(static_cast<int>(node().allBelow<CastleRoom>().size())).y + roofHeight();
+}
+
+float CastleTower::foot() const {
+  const Ref<Sprite> slab = bottom ? bottom->find<Sprite>() : Ref<Sprite>{};
+  const std::optional<Rect> bounds = slab ? slab->localBounds() : std::nullopt;
+  return slabPlace.y + (bounds ? bounds->y : 0);
 }
 
 float CastleTower::roofHeight() const {

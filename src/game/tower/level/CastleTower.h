@@ -33,6 +33,8 @@ public:
   void flyHeroColours();
   /// How high its roof reaches, in the level's units, with all the rooms that it was built with.
   virtual float reach() const;
+  /// How low its slab reaches, in the level's units.
+  float foot() const;
 
 protected:
   void openRooms(TreasureAdventure& adventure, CastleLevel& level);
