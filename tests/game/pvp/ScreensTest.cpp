@@ -1,8 +1,10 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
+#include "engine/ui/Ui.h"
 #include "game/common/AdOffers.h"
 #include "game/common/TransitionUI.h"
 #include "game/pvp/PvpTest.h"
@@ -139,6 +141,55 @@ TEST_F(PvpScreens, UpgradingTheCentreDoesNotSkipAStepOfTheTutorial) {
           tap PVPBuildingManager.buildings[1]
           expect shown PVPUIBuldingPanel.buildBtn)");
 }
+
+/// The lowest point on the screen of what a hand draws, with the words beside it; y points up.
+float bottomOfHand(const std::string& name) {
+  const Ref<Node> hand = playtest::Name(name).find();
+  float bottom = 1e9f;
+  for (const auto& image : hand->allBelow<Image>()) {
+    const std::optional<Rect> area = image->node().isShownInScene() ? ui().screenArea(image->node()) : std::nullopt;
+    if (area) bottom = std::min(bottom, area->y);
+  }
+  return bottom;
+}
+
+class PvpTutorialHands : public PvpTest, public testing::WithParamInterface<Vec2> {
+protected:
+  void expectAboveTheBanner(const std::string& hand) {
+    const float banner = ui().screenArea(*playtest::Name("PVPHomeScreen").find())->y;
+    EXPECT_GE(bottomOfHand(hand), banner - 0.5f) << hand;
+  }
+};
+
+TEST_P(PvpTutorialHands, EveryHandStaysAboveTheBanner) {
+  renderer().frameOffScreen(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+  play(R"(pref cf_open_ad_showat int 0
+          pref survival_play_count int 2
+          start
+          until 10 shown MainScreen
+          wait 2
+          tap MainScreen.playPVPBtns[0]
+          until 3 shown PVPTutorial.hand
+          wait 2)");
+  expectAboveTheBanner("PVPTutorial.hand");
+  play("tap PVPBuildingManager.buildings[0]\n wait 1");
+  expectAboveTheBanner("PVPTutorial.popupBuild/Hand");
+  play("tap PVPUIBuldingPanel.buildBtn\n wait 1");
+  expectAboveTheBanner("PVPTutorial.popupMaintower/Hand");
+  play("tap PVPUICenterBuilding.closeButtons\n wait 1.5");
+  expectAboveTheBanner("PVPTutorial.hand");
+  play("tap PVPBuildingManager.buildings[1]\n wait 1\n tap PVPUIBuldingPanel.buildBtn\n wait 1");
+  expectAboveTheBanner("PVPTutorial.popupBuildingControl/Hand");
+  play("tap PVPUITroopInfo.buyButton\n wait 1");
+  for (int troop = 1; troop < 8; ++troop) play("tap PVPUITroopInfo.buyButton");
+  play("tap PVPUIBuldingPanel.closeBtns[1]\n wait 1.5");
+  expectAboveTheBanner("PVPHomeScreen.handFindMacth");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PvpTutorialHands,
+                         testing::Values(Vec2{360, 640}, Vec2{540, 960}, Vec2{720, 960}, Vec2{400, 933},
+                                         Vec2{540, 1200}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 } // namespace
 } // namespace brixo::ZAV::PVP
