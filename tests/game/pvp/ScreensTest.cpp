@@ -3,17 +3,20 @@
 #include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Ui.h"
 #include "game/common/AdOffers.h"
 #include "game/common/TransitionUI.h"
 #include "game/pvp/PvpTest.h"
+#include "game/pvp/buildings/PVPBuildingManager.h"
 #include "game/pvp/server/PlayerPictures.h"
 #include "game/pvp/ui/PVPUICenterBuilding.h"
 #include "game/pvp/ui/PVPUIManager.h"
 #include "game/pvp/ui/PVPUIMatchMaking.h"
 #include "game/pvp/ui/PVPUIRank.h"
 #include "playtest/Name.h"
+#include "playtest/Place.h"
 #include "sdk/core/ImageLoader.h"
 #include "sdk/shell/SDKManager.h"
 
@@ -187,6 +190,55 @@ TEST_P(PvpTutorialHands, EveryHandStaysAboveTheBanner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PvpTutorialHands,
+                         testing::Values(Vec2{360, 640}, Vec2{540, 960}, Vec2{720, 960}, Vec2{400, 933},
+                                         Vec2{540, 1200}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+/// What a node and the nodes below it cover on the screen.
+Rect areaOf(const std::string& name) {
+  const Ref<Node> node = playtest::Name(name).find();
+  std::optional<Rect> whole = ui().screenArea(*node);
+  for (const auto& box : node->allBelow<Box>()) {
+    const std::optional<Rect> area = box->node().isShownInScene() ? ui().screenArea(box->node()) : std::nullopt;
+    if (area && area->width > 0) whole = whole ? whole->joined(*area) : *area;
+  }
+  return whole.value_or(Rect{});
+}
+
+class PvpNotice : public PvpTest, public testing::WithParamInterface<Vec2> {
+protected:
+  /// Looks at the notice now and later in its rise, beside what it must not cover.
+  void expectClearOf(const std::vector<std::string>& parts) {
+    for (int look = 0; look < 3; ++look) {
+      const Rect notice = areaOf("PVPUIManager.notifyText");
+      for (const std::string& part : parts) EXPECT_FALSE(notice.overlaps(areaOf(part))) << part << " at " << look;
+      play("wait 0.6");
+    }
+  }
+};
+
+TEST_P(PvpNotice, AFullBaseIsToldClearOfTheCountersThePanelAndTheTroops) {
+  renderer().frameOffScreen(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+  boot(squad(12), 5000);
+  enter();
+  play("tap PVPBuildingManager.buildings[1]\n wait 1\n tap PVPUITroopInfo.buyButton");
+  ASSERT_TRUE(playtest::Name("PVPUIManager.notifyText").find()->get<Label>().text == "MAX POPULATION");
+  expectClearOf({"PVPUIBuldingPanel.buildingInfo", "PVPHomeScreen/Power", "PVPHomeScreen/Population",
+                 "PVPUIManager/TopBar/Gold"});
+
+  play(
+      "tap PVPUITroopInfo.buyButton\n tap PVPUIBuldingPanel.closeBtns[1]\n wait 0.4\n tap PVPHomeScreen.defendFormationBtn\n wait 0.6");
+  const Rect notice = areaOf("PVPUIManager.notifyText");
+  const Camera& camera = *Camera::main();
+  for (const auto& troop : scene().find<PVPBuildingManager>()->myTroops) {
+    for (const float up : {0.f, 1.f}) {
+      EXPECT_FALSE(notice.contains(camera.worldToScreen(troop->node().position().xy() + Vec2{0, up})));
+    }
+  }
+  expectClearOf({"PVPHomeScreen.applyFormation", "PVPHomeScreen.rankButton", "PVPHomeScreen.settingButton"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, PvpNotice,
                          testing::Values(Vec2{360, 640}, Vec2{540, 960}, Vec2{720, 960}, Vec2{400, 933},
                                          Vec2{540, 1200}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
