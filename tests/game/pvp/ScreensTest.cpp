@@ -19,6 +19,7 @@
 #include "playtest/Place.h"
 #include "sdk/core/ImageLoader.h"
 #include "sdk/shell/SDKManager.h"
+#include "support/ScreenAreas.h"
 
 namespace brixo::ZAV::PVP {
 namespace {
@@ -145,22 +146,11 @@ TEST_F(PvpScreens, UpgradingTheCentreDoesNotSkipAStepOfTheTutorial) {
           expect shown PVPUIBuldingPanel.buildBtn)");
 }
 
-/// The lowest point on the screen of what a hand draws, with the words beside it; y points up.
-float bottomOfHand(const std::string& name) {
-  const Ref<Node> hand = playtest::Name(name).find();
-  float bottom = 1e9f;
-  for (const auto& image : hand->allBelow<Image>()) {
-    const std::optional<Rect> area = image->node().isShownInScene() ? ui().screenArea(image->node()) : std::nullopt;
-    if (area) bottom = std::min(bottom, area->y);
-  }
-  return bottom;
-}
-
 class PvpTutorialHands : public PvpTest, public testing::WithParamInterface<Vec2> {
 protected:
   void expectAboveTheBanner(const std::string& hand) {
     const float banner = ui().screenArea(*playtest::Name("PVPHomeScreen").find())->y;
-    EXPECT_GE(bottomOfHand(hand), banner - 0.5f) << hand;
+    EXPECT_GE(drawnArea(hand).y, banner - 0.5f) << hand;
   }
 };
 
@@ -194,24 +184,13 @@ INSTANTIATE_TEST_SUITE_P(, PvpTutorialHands,
                                          Vec2{540, 1200}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
-/// What a node and the nodes below it cover on the screen.
-Rect areaOf(const std::string& name) {
-  const Ref<Node> node = playtest::Name(name).find();
-  std::optional<Rect> whole = ui().screenArea(*node);
-  for (const auto& box : node->allBelow<Box>()) {
-    const std::optional<Rect> area = box->node().isShownInScene() ? ui().screenArea(box->node()) : std::nullopt;
-    if (area && area->width > 0) whole = whole ? whole->joined(*area) : *area;
-  }
-  return whole.value_or(Rect{});
-}
-
 class PvpNotice : public PvpTest, public testing::WithParamInterface<Vec2> {
 protected:
   /// Looks at the notice now and later in its rise, beside what it must not cover.
   void expectClearOf(const std::vector<std::string>& parts) {
     for (int look = 0; look < 3; ++look) {
-      const Rect notice = areaOf("PVPUIManager.notifyText");
-      for (const std::string& part : parts) EXPECT_FALSE(notice.overlaps(areaOf(part))) << part << " at " << look;
+      const Rect notice = drawnArea("PVPUIManager.notifyText");
+      for (const std::string& part : parts) EXPECT_FALSE(notice.overlaps(drawnArea(part))) << part << " at " << look;
       play("wait 0.6");
     }
   }
@@ -228,7 +207,7 @@ TEST_P(PvpNotice, AFullBaseIsToldClearOfTheCountersThePanelAndTheTroops) {
 
   play(
       "tap PVPUITroopInfo.buyButton\n tap PVPUIBuldingPanel.closeBtns[1]\n wait 0.4\n tap PVPHomeScreen.defendFormationBtn\n wait 0.6");
-  const Rect notice = areaOf("PVPUIManager.notifyText");
+  const Rect notice = drawnArea("PVPUIManager.notifyText");
   const Camera& camera = *Camera::main();
   for (const auto& troop : scene().find<PVPBuildingManager>()->myTroops) {
     for (const float up : {0.f, 1.f}) {

@@ -3,7 +3,6 @@
 #include "TowerTest.h"
 #include "engine/animation/Figure.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Box.h"
 #include "engine/window/Display.h"
 #include "game/tower/ui/TransitionXUI.h"
 #include "game/tower/ui/XTChooseWeaponUI.h"
@@ -13,6 +12,7 @@
 #include "playtest/Name.h"
 #include "sdk/ads/AdsHelper.h"
 #include "sdk/core/GameRes.h"
+#include "support/ScreenAreas.h"
 
 namespace brixo::Treasure {
 
@@ -142,15 +142,6 @@ TEST_F(TowerScreens, TheFadeCallsBackWhileItIsBlackAndThenGoes) {
   EXPECT_FALSE(black.node().isShown());
 }
 
-/// The highest point on the screen of what a node draws with the nodes below it, whose y points up.
-float topOnScreen(const Node& node) {
-  float top = ui().screenArea(node).value_or(Rect{}).top();
-  for (const auto& box : node.allBelow<Box>()) {
-    if (box->node().isShownInScene()) top = std::max(top, ui().screenArea(box->node()).value_or(Rect{}).top());
-  }
-  return top;
-}
-
 /// The lowest point on the screen of the towers' slabs.
 float footOfTowers() {
   const Camera& camera = *TreasureAdventure::Instance()->cameraHandle->mainCamera;
@@ -176,7 +167,7 @@ TEST_F(TowerScreens, TheControlsAtTheBottomStandClearOfTheTowersOnEveryShapeOfSc
     const float foot = footOfTowers(), pixel = std::min(screen.x / 1080, screen.y / 1920);
     for (const std::string_view part :
          {"XTChooseWeaponUI", "XTIngameUI.skipButton", "XTIngameUI.restartButton", "XTIngameUI.powerx2Button"}) {
-      EXPECT_LT(topOnScreen(*playtest::Name(std::string(part)).find()), foot - 16 * pixel) << part;
+      EXPECT_LT(drawnArea(std::string(part)).top(), foot - 16 * pixel) << part;
     }
   }
 }
