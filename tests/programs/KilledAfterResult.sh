@@ -144,10 +144,41 @@ $watchAd
 until 1 seen log \"onAdShowEnd adformat=rewarded pl=gift_rewardcoin\"" '0 0.02 0.5 0.95 1.1 2.5' \
   "$towerWonKept"$'\npref game_res_gold 2075'
 
+  # The skip that the lose panel offers for an ad.
+  towerSkippedLoss 1 "pref KS int 3
+$boot
+tap MainScreen.playTowerHeroBtns[0]
+until 15 shown XTChooseWeaponUI
+wait 1
+tap XTChooseWeaponUI.chooseWeapon1
+wait 3
+press Raida
+wait 0.1
+move CastleRoom[0]
+wait 0.1
+release
+until 5 shown XTLoseUI
+wait 3
+tap XTLoseUI.skipBtn
+$watchAd
+until 2 pref KS 4" '0 0.02 0.5' $'pref KS 4\npref game_res_lv_normal 2\npref game_res_lv_cm 2'
+
   # The first victory's three free chests are owed until the first of them is paid.
   pvpWon 1 "$pvp" '0 0.02 1 2.9 3.1 4.5' "$pvpWonKept"$'\nnot stored first_open_chest\nnot stored game_res_gold'
 
   pvpFirstChest 1 "$chests" '0 0.02 0.5' "$pvpWonKept"$'\npref first_open_chest 1\npref game_res_gold 480'
+
+  # After the first victory one chest is free and the others are opened by ads, which give the rest of the prize.
+  pvpChestsByAds 1 "pref first_open_chest int 1
+$chests
+wait 0.5
+tap PVPUIVictory.chestButtons[1]
+$watchAd
+until 3 shown PVPUIVictory.chestButtons[1].priceText
+wait 35
+tap PVPUIVictory.chestButtons[2]
+$watchAd
+until 3 shown PVPUIVictory.chestButtons[2].priceText" '0 0.02 0.5' "$pvpWonKept"$'\npref game_res_gold 1600'
 
   pvpClaimed 1 "$chests
 wait 0.5
