@@ -69,60 +69,80 @@ TEST_F(PvpTroops, APickIsReplacedOnlyByOneThatIsBetterInDistanceAndAngle) {
 }
 
 TEST_F(PvpTroops, TheFieldChoosesAsTheWholeListDoes) {
+  // Eight to a row, so that each run of the field is a row, the boxes stay small and many are passed over; or tile
+  // by tile as the grids of a battle stand, in columns that run nearly along the line of sight, so that a search
+  // ahead soon narrows to a thin strip across many ranks.
+  struct Layout {
+    const char* name;
+    int count;
+    Vec2 (*place)(int i, Vec2 jitter);
+  };
+  const Layout layouts[] = {
+      {"rows", 150,
+       [](int i, Vec2 jitter) {
+         return Vec2{static_cast<float>(i % 8) * 3 - 12, static_cast<float>(i / 8) * 1.3f - 12} + jitter;
+       }},
+      {"grid", 240,
+       [](int i, Vec2 jitter) {
+         const auto column = static_cast<float>(i / 10), row = static_cast<float>(i % 10);
+         return Vec2{column - row - 8, (column + row) * 0.5f - 14} + jitter / 5;
+       }},
+  };
   std::mt19937 random(7);
   std::uniform_real_distribution<float> spread(-12, 12), jitter(-1, 1);
-  TroopList enemies;
-  Vec2 place;
-  for (int i = 0; i < 150; ++i) {
-    // Eight to a row, as a grid lays them out tile by tile, so that each run of the field is a row, the boxes stay
-    // small and many are passed over. Some share whole units, where distances and angles tie exactly; some stand
-    // where the one before them stands.
-    if (i % 10 != 1) {
-      place = {static_cast<float>(i % 8) * 3 - 12 + jitter(random),
-               static_cast<float>(i / 8) * 1.3f - 12 + jitter(random)};
-      if (i % 3 == 0) place = {std::round(place.x / 2) * 2, std::round(place.y / 2) * 2};
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    TroopList enemies;
+    Vec2 place;
+    for (int i = 0; i < layout.count; ++i) {
+      // Some share whole units, where distances and angles tie exactly; some stand where the one before them stands.
+      if (i % 10 != 1) {
+        place = layout.place(i, {jitter(random), jitter(random)});
+        if (i % 3 == 0) place = {std::round(place.x / 2) * 2, std::round(place.y / 2) * 2};
+      }
+      enemies.emplace_back(spawn(titan, place, 2, nobody));
     }
-    enemies.emplace_back(spawn(titan, place, 2, nobody));
-  }
-  lineUp(enemies);
-  runFrames();
-  for (size_t i = 0; i < enemies.size(); i += 7) enemies[i]->TakeDamage({1'000'000, 1});
-  for (size_t i = 1; i < enemies.size(); i += 4) enemies[i]->MoveToDirection(Vec3(Vec2::atAngle(spread(random) * 30)));
-  // Far enough to leave its own box, and at times the one above it.
-  const auto displace = [&](const Ref<PVPTroop>& enemy) {
-    if (!isFighting(enemy)) return;
-    enemy->node().setPosition(enemy->node().position() + Vec3{spread(random), spread(random)} / 4);
-    theirs.moved(static_cast<int>(std::ranges::find(enemies, enemy) - enemies.begin()), enemy->position().xy());
-  };
+    lineUp(enemies);
+    runFrames();
+    for (size_t i = 0; i < enemies.size(); i += 7) enemies[i]->TakeDamage({1'000'000, 1});
+    for (size_t i = 1; i < enemies.size(); i += 4)
+      enemies[i]->MoveToDirection(Vec3(Vec2::atAngle(spread(random) * 30)));
+    // Far enough to leave its own box, and at times the one above it, and to pass others across the line of sight.
+    const auto displace = [&](const Ref<PVPTroop>& enemy) {
+      if (!isFighting(enemy)) return;
+      enemy->node().setPosition(enemy->node().position() + Vec3{spread(random), spread(random)} / 4);
+      theirs.moved(static_cast<int>(std::ranges::find(enemies, enemy) - enemies.begin()), enemy->position().xy());
+    };
 
-  PVPTroop& indexed = spawn(1, {}, 1, enemies);
-  indexed.takePlace(ours, 0, theirs);
-  PVPTroop& listed = spawn(1, {}, 1, enemies);
-  const PVPPatinCombatState withField(indexed), withList(listed);
-  const auto compare = [&] {
-    EXPECT_EQ(withField.HasTargetInRange(enemies), withList.HasTargetInRange(enemies));
-    EXPECT_EQ(withField.GetClosestTarget(enemies), withList.GetClosestTarget(enemies));
-    EXPECT_EQ(withField.GetForwardTarget(enemies), withList.GetForwardTarget(enemies));
-    EXPECT_EQ(withField.GetFurthestTarget(enemies), withList.GetFurthestTarget(enemies));
-  };
-  for (int look = 0; look < 400; ++look) {
-    Vec2 at{spread(random), spread(random)};
-    if (look % 4 == 0) at = enemies[static_cast<size_t>(look) % enemies.size()]->position().xy();
-    const Vec3 facing = look % 2 ? Vec3{-1, 0} : Vec3{1, 0};
-    for (PVPTroop* troop : {&indexed, &listed}) troop->node().setPosition(at), troop->turnTo(facing);
-    const float range = spread(random) + 12;
-    indexed.stats.attackRange = listed.stats.attackRange = range;
-    SCOPED_TRACE(fmt::format("look {} from {},{} with range {}", look, at.x, at.y, range));
-    compare();
-    // What was found last time may die or walk off before the next look from the same place.
-    if (const Ref<PVPTroop> forward = withField.GetForwardTarget(enemies); forward && look % 5 < 2) {
-      if (look % 5 == 0)
-        forward->TakeDamage({1'000'000, 1});
-      else
-        displace(forward);
+    PVPTroop& indexed = spawn(1, {}, 1, enemies);
+    indexed.takePlace(ours, 0, theirs);
+    PVPTroop& listed = spawn(1, {}, 1, enemies);
+    const PVPPatinCombatState withField(indexed), withList(listed);
+    const auto compare = [&] {
+      EXPECT_EQ(withField.HasTargetInRange(enemies), withList.HasTargetInRange(enemies));
+      EXPECT_EQ(withField.GetClosestTarget(enemies), withList.GetClosestTarget(enemies));
+      EXPECT_EQ(withField.GetForwardTarget(enemies), withList.GetForwardTarget(enemies));
+      EXPECT_EQ(withField.GetFurthestTarget(enemies), withList.GetFurthestTarget(enemies));
+    };
+    for (int look = 0; look < 400; ++look) {
+      Vec2 at{spread(random), spread(random)};
+      if (look % 4 == 0) at = enemies[static_cast<size_t>(look) % enemies.size()]->position().xy();
+      const Vec3 facing = look % 2 ? Vec3{-1, 0} : Vec3{1, 0};
+      for (PVPTroop* troop : {&indexed, &listed}) troop->node().setPosition(at), troop->turnTo(facing);
+      const float range = spread(random) + 12;
+      indexed.stats.attackRange = listed.stats.attackRange = range;
+      SCOPED_TRACE(fmt::format("look {} from {},{} with range {}", look, at.x, at.y, range));
       compare();
+      // What was found last time may die or walk off before the next look from the same place.
+      if (const Ref<PVPTroop> forward = withField.GetForwardTarget(enemies); forward && look % 5 < 2) {
+        if (look % 5 == 0)
+          forward->TakeDamage({1'000'000, 1});
+        else
+          displace(forward);
+        compare();
+      }
+      displace(enemies[static_cast<size_t>(look) * 37 % enemies.size()]);
     }
-    displace(enemies[static_cast<size_t>(look) * 37 % enemies.size()]);
   }
 }
 

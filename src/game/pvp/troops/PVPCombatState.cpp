@@ -1,8 +1,11 @@
 #include "game/pvp/troops/PVPCombatState.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "game/pvp/troops/PVPTroop.h"
 #include "game/pvp/troops/TroopField.h"
@@ -14,6 +17,9 @@ namespace {
 constexpr float cosineSlack = 1e-4f;
 /// A box is passed over only when it lies further out than rounding could explain.
 constexpr float gapSlack = 1e-3f;
+/// A search turns to the strip across its line of sight once the strip holds no more than about this share of the
+/// enemies: a strip is looked through troop by troop.
+constexpr size_t stripShare = 4;
 
 /// Of the angle between a direction and `ahead`; a direction of no length is at 0 degrees.
 float cosineBetween(Vec2 direction, Vec2 ahead) {
@@ -70,6 +76,25 @@ public:
   /// -1 for none.
   int pick() const { return pick_; }
 
+  /// How far across the line of sight a troop may stand from here and still replace the pick, if it lies ahead within
+  /// `furthestAhead` along it: infinite while the pick is more than a right angle off. The bound is generous, as it
+  /// only spares looking at troops that could not be chosen.
+  float halfWidth(float furthestAhead) const {
+    const float cosine = bestCosine_ - 2 * cosineSlack;
+    if (pick_ < 0 || prefer_ == Prefer::Further || cosine <= 0) return std::numeric_limits<float>::infinity();
+    const float sine = std::sqrt(std::max(0.f, 1 - cosine * cosine));
+    // Nearer, it lies within the pick's distance; at any distance, no further ahead than the furthest troop.
+    const float reach = prefer_ == Prefer::Nearer ? (bestGap_ + gapSlack) * sine
+                                                  : (std::max(furthestAhead, 0.f) + gapSlack) * sine / cosine;
+    return reach * 1.001f + gapSlack;
+  }
+
+  /// Makes the walk through the field pass over all that it has not yet offered, until `endedWalk`.
+  void endWalk() { reachSquared_ = std::exchange(region_.reachSquared, -1.f); }
+  void endedWalk() {
+    if (region_.reachSquared < 0) region_.reachSquared = reachSquared_;
+  }
+
   /// Where a troop must stand to replace the pick.
   const TroopField::Region& region() const { return region_; }
 
@@ -87,6 +112,7 @@ private:
   float bestGap_ = prefer_ == Prefer::Further ? -1 : 99999;
   float bestCosine_ = -std::numeric_limits<float>::infinity();
   TroopField::Region region_;
+  float reachSquared_ = 0;
   static constexpr float unknown = -1;
   float bestAngle_ = 99999;
 };
@@ -146,9 +172,49 @@ Ref<PVPTroop> PVPCombatState::scan(const TroopList& enemies, Vec2 ahead, Prefer 
     }
     return choice.pick() < 0 ? nullptr : enemies[static_cast<size_t>(choice.pick())];
   }
-  if (hint && field->stands(*hint)) choice.offer(field->placeOf(*hint), *hint);
+  // Once no more than a few troops could replace the pick, they are sought in the strip across the line of sight,
+  // after the last troop offered; the walk would pass through every box of the enemies' ranks to show that.
+  const float furthestAhead = prefer == Prefer::AnyDistance ? field->reachAlong(here, ahead) : 0;
+  float strip = std::numeric_limits<float>::infinity();
+  const auto narrowed = [&] {
+    strip = choice.halfWidth(furthestAhead);
+    return strip < std::numeric_limits<float>::infinity() &&
+           field->countAcross(here, strip) * stripShare <= field->standing() + stripShare * 8;
+  };
+  constexpr int walking = std::numeric_limits<int>::max();
+  int offeredTo = walking;
+  if (hint && field->stands(*hint)) {
+    choice.offer(field->placeOf(*hint), *hint);
+    // At any distance the order of the offers does not matter.
+    if (narrowed()) offeredTo = -1;
+  }
   // Walked in list order, the field passes over every box that holds no troop that could replace the pick so far.
-  field->search(choice.region(), [&](Vec2 at, int slot) { choice.offer(at, slot); });
+  if (offeredTo == walking) {
+    field->search(choice.region(), [&](Vec2 at, int slot) {
+      if (offeredTo != walking) return;
+      const int before = choice.pick();
+      choice.offer(at, slot);
+      if (choice.pick() != before && narrowed()) {
+        offeredTo = slot;
+        choice.endWalk();
+      }
+    });
+  }
+  if (offeredTo != walking) {
+    choice.endedWalk();
+    // Marked in a set of bits, they are offered in list order.
+    acrossSlots.assign((field->slots() + 63) / 64, 0);
+    field->searchAcross(here, strip, [&](Vec2 at, int slot) {
+      if (slot > offeredTo && TroopField::mayHold(choice.region(), at))
+        acrossSlots[static_cast<size_t>(slot) / 64] |= 1ull << (slot % 64);
+    });
+    for (size_t word = 0; word < acrossSlots.size(); ++word) {
+      for (std::uint64_t bits = acrossSlots[word]; bits != 0; bits &= bits - 1) {
+        const auto slot = static_cast<int>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+        choice.offer(field->placeOf(slot), slot);
+      }
+    }
+  }
   if (hint) *hint = choice.pick();
   return choice.pick() < 0 ? nullptr : field->troopAt(choice.pick());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,8 @@ private:
 
   /// What the searches found last time, in the enemies' field: mostly it is the answer again.
   mutable int inRangeHint = -1, forwardHint = -1;
+  /// The slots of a strip that a search looks through, a bit for each, kept from one search to the next.
+  mutable std::vector<std::uint64_t> acrossSlots;
 };
 
 } // namespace brixo::ZAV::PVP

@@ -1,5 +1,7 @@
 #include "game/pvp/troops/TroopField.h"
 
+#include <utility>
+
 #include "game/pvp/troops/PVPTroop.h"
 
 namespace brixo::ZAV::PVP {
@@ -39,6 +41,15 @@ void TroopField::fill(const TroopList& troops) {
     run.y[slot % fanOut] = at.y;
     run.standing |= 1u << (slot % fanOut);
   }
+  crossings_.clear();
+  crossingOf_.assign(slots_, -1);
+  for (size_t slot = 0; slot < slots_; ++slot) {
+    if (stands(static_cast<int>(slot)))
+      crossings_.push_back({acrossOf(placeOf(static_cast<int>(slot))), static_cast<int>(slot)});
+  }
+  std::ranges::sort(crossings_, {}, &Crossing::across);
+  for (size_t rank = 0; rank < crossings_.size(); ++rank)
+    crossingOf_[static_cast<size_t>(crossings_[rank].slot)] = static_cast<int>(rank);
   levels_.clear();
   for (size_t count = runs_.size();; count = (count + fanOut - 1) / fanOut) {
     std::vector<Box>& level = levels_.emplace_back(count);
@@ -52,6 +63,8 @@ void TroopField::clear() {
   slots_ = 0;
   runs_.clear();
   levels_.clear();
+  crossings_.clear();
+  crossingOf_.clear();
 }
 
 void TroopField::moved(int slot, Vec2 at) {
@@ -60,12 +73,47 @@ void TroopField::moved(int slot, Vec2 at) {
   run.x[laneOf(slot)] = at.x;
   run.y[laneOf(slot)] = at.y;
   refit(static_cast<size_t>(slot));
+  reorderAcross(slot, acrossOf(at));
 }
 
 void TroopField::left(int slot) {
   if (!stands(slot)) return;
   runs_[runOf(slot)].standing &= ~(1u << laneOf(slot));
   refit(static_cast<size_t>(slot));
+  const auto rank = static_cast<size_t>(std::exchange(crossingOf_[static_cast<size_t>(slot)], -1));
+  crossings_.erase(crossings_.begin() + static_cast<std::ptrdiff_t>(rank));
+  for (size_t later = rank; later < crossings_.size(); ++later)
+    crossingOf_[static_cast<size_t>(crossings_[later].slot)] = static_cast<int>(later);
+}
+
+void TroopField::reorderAcross(int slot, float across) {
+  auto rank = static_cast<size_t>(crossingOf_[static_cast<size_t>(slot)]);
+  crossings_[rank].across = across;
+  const auto swapWith = [&](size_t other) {
+    std::swap(crossings_[rank], crossings_[other]);
+    crossingOf_[static_cast<size_t>(crossings_[rank].slot)] = static_cast<int>(rank);
+    crossingOf_[static_cast<size_t>(crossings_[other].slot)] = static_cast<int>(other);
+    rank = other;
+  };
+  while (rank > 0 && crossings_[rank - 1].across > across) swapWith(rank - 1);
+  while (rank + 1 < crossings_.size() && crossings_[rank + 1].across < across) swapWith(rank + 1);
+}
+
+std::vector<TroopField::Crossing>::const_iterator TroopField::firstAcross(float least) const {
+  return std::ranges::lower_bound(crossings_, least, {}, &Crossing::across);
+}
+
+size_t TroopField::countAcross(Vec2 from, float halfWidth) const {
+  const float middle = acrossOf(from);
+  const auto end = std::ranges::upper_bound(crossings_, middle + halfWidth, {}, &Crossing::across);
+  const auto first = firstAcross(middle - halfWidth);
+  return first < end ? static_cast<size_t>(end - first) : 0;
+}
+
+float TroopField::reachAlong(Vec2 from, Vec2 direction) const {
+  if (levels_.empty() || levels_.back()[0].isEmpty) return -1;
+  const Box& all = levels_.back()[0];
+  return reachOver(all.min, all.max, direction, from);
 }
 
 TroopField::Box TroopField::boxOf(size_t level, size_t node) const {

@@ -52,6 +52,36 @@ public:
     if (!levels_.empty()) searchBelow(levels_.size() - 1, 0, region, meet);
   }
 
+  /// Every troop looks along the same line, one way or the other, so a thin wedge ahead of one is a narrow strip
+  /// across that line, whose troops the field also keeps in order. A search that has narrowed to such a wedge looks
+  /// there instead of walking its boxes, which lie across the line and which the wedge passes through one by one.
+  static constexpr Vec2 across{-PVPCombatState::worldDirection.y, PVPCombatState::worldDirection.x};
+  static float acrossOf(Vec2 at) { return at.dot(across); }
+  /// The troops that stand no further than `halfWidth` across the line through `from`.
+  size_t countAcross(Vec2 from, float halfWidth) const;
+  /// Calls `meet(at, slot)` for each of those, in no particular order.
+  template <class Meet>
+  void searchAcross(Vec2 from, float halfWidth, Meet&& meet) const {
+    const float middle = acrossOf(from);
+    for (auto crossing = firstAcross(middle - halfWidth); crossing != crossings_.end(); ++crossing) {
+      if (crossing->across > middle + halfWidth) return;
+      meet(placeOf(crossing->slot), crossing->slot);
+    }
+  }
+  size_t standing() const { return crossings_.size(); }
+  size_t slots() const { return slots_; }
+  /// The furthest that a troop of the field may stand from `from` along `direction`; below 0 when all stand behind.
+  float reachAlong(Vec2 from, Vec2 direction) const;
+
+  /// Whether a troop that stands at `at` may lie in the region: a lane of `Run::mayHold` on its own.
+  static bool mayHold(const Region& region, Vec2 at) {
+    const Vec2 offset = at - region.here;
+    if (offset.squaredLength() > region.reachSquared) return false;
+    if (!region.hasWedge) return true;
+    const float slack = -wedgeSlack(std::abs(offset.x), std::abs(offset.y));
+    return region.leftInwards.dot(offset) >= slack && region.rightInwards.dot(offset) >= slack;
+  }
+
 private:
   /// Each box is around this many of the level below; a run holds as many troops.
   static constexpr size_t fanOut = 8;
@@ -97,7 +127,7 @@ private:
   template <class Meet>
   void searchBelow(size_t level, size_t node, const Region& region, Meet& meet) const {
     const Box& box = levels_[level][node];
-    if (box.isEmpty || !mayHold(box, region)) return;
+    if (region.reachSquared < 0 || box.isEmpty || !mayHold(box, region)) return;
     if (level == 0) {
       const Run& run = runs_[node];
       for (std::uint32_t lanes = run.mayHold(region); lanes != 0; lanes &= lanes - 1) {
@@ -110,14 +140,26 @@ private:
     for (size_t child = first; child < end; ++child) searchBelow(level - 1, child, region, meet);
   }
 
+  /// A troop's place across the line of sight.
+  struct Crossing {
+    float across;
+    int slot;
+  };
+
   Box boxOf(size_t level, size_t node) const;
   void refit(size_t slot);
+  std::vector<Crossing>::const_iterator firstAcross(float least) const;
+  /// Moves a troop's crossing to where it now stands in their order; a step moves it past a few at most.
+  void reorderAcross(int slot, float across);
 
   const TroopList* troops_ = nullptr;
   size_t slots_ = 0;
   std::vector<Run> runs_;
   /// From the boxes around the runs up to the one around all.
   std::vector<std::vector<Box>> levels_;
+  /// The troops in the field from one side of the line of sight to the other, and where each slot stands in it.
+  std::vector<Crossing> crossings_;
+  std::vector<int> crossingOf_;
 };
 
 } // namespace brixo::ZAV::PVP
