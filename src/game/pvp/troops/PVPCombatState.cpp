@@ -211,7 +211,8 @@ Ref<PVPTroop> PVPCombatState::scan(const TroopList& enemies, Vec2 ahead, Prefer 
     for (size_t word = 0; word < acrossSlots.size(); ++word) {
       for (std::uint64_t bits = acrossSlots[word]; bits != 0; bits &= bits - 1) {
         const auto slot = static_cast<int>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
-        choice.offer(field->placeOf(slot), slot);
+        // The region narrows with each pick.
+        if (const Vec2 at = field->placeOf(slot); TroopField::mayHold(choice.region(), at)) choice.offer(at, slot);
       }
     }
   }
