@@ -13,7 +13,7 @@ public:
   /// The match is decided, and its end is being handled.
   bool isFinished = false;
 
-  /// Forgets the match on screen, and a result that is still on its way.
+  /// Forgets the match on screen, and a result screen that is still on its way; what the result stored stays.
   void abandon();
   void StartMatch();
   /// Decides nothing while an offer is open or the match is paused: that waits until play goes on.
