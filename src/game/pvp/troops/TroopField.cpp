@@ -45,7 +45,8 @@ void TroopField::fill(const TroopList& troops) {
   crossingOf_.assign(slots_, -1);
   for (size_t slot = 0; slot < slots_; ++slot) {
     if (stands(static_cast<int>(slot)))
-      crossings_.push_back({acrossOf(placeOf(static_cast<int>(slot))), static_cast<int>(slot)});
+      crossings_.push_back(
+          {acrossOf(placeOf(static_cast<int>(slot))), static_cast<int>(slot), placeOf(static_cast<int>(slot))});
   }
   std::ranges::sort(crossings_, {}, &Crossing::across);
   for (size_t rank = 0; rank < crossings_.size(); ++rank)
@@ -73,7 +74,7 @@ void TroopField::moved(int slot, Vec2 at) {
   run.x[laneOf(slot)] = at.x;
   run.y[laneOf(slot)] = at.y;
   refit(static_cast<size_t>(slot));
-  reorderAcross(slot, acrossOf(at));
+  reorderAcross(slot, at);
 }
 
 void TroopField::left(int slot) {
@@ -86,9 +87,10 @@ void TroopField::left(int slot) {
     crossingOf_[static_cast<size_t>(crossings_[later].slot)] = static_cast<int>(later);
 }
 
-void TroopField::reorderAcross(int slot, float across) {
+void TroopField::reorderAcross(int slot, Vec2 at) {
   auto rank = static_cast<size_t>(crossingOf_[static_cast<size_t>(slot)]);
-  crossings_[rank].across = across;
+  const float across = acrossOf(at);
+  crossings_[rank] = {across, slot, at};
   const auto swapWith = [&](size_t other) {
     std::swap(crossings_[rank], crossings_[other]);
     crossingOf_[static_cast<size_t>(crossings_[rank].slot)] = static_cast<int>(rank);

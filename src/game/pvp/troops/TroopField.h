@@ -65,7 +65,7 @@ public:
     const float middle = acrossOf(from);
     for (auto crossing = firstAcross(middle - halfWidth); crossing != crossings_.end(); ++crossing) {
       if (crossing->across > middle + halfWidth) return;
-      meet(placeOf(crossing->slot), crossing->slot);
+      meet(crossing->at, crossing->slot);
     }
   }
   size_t standing() const { return crossings_.size(); }
@@ -144,13 +144,14 @@ private:
   struct Crossing {
     float across;
     int slot;
+    Vec2 at;
   };
 
   Box boxOf(size_t level, size_t node) const;
   void refit(size_t slot);
   std::vector<Crossing>::const_iterator firstAcross(float least) const;
   /// Moves a troop's crossing to where it now stands in their order; a step moves it past a few at most.
-  void reorderAcross(int slot, float across);
+  void reorderAcross(int slot, Vec2 at);
 
   const TroopList* troops_ = nullptr;
   size_t slots_ = 0;
