@@ -179,7 +179,7 @@ Ref<PVPTroop> PVPCombatState::scan(const TroopList& enemies, Vec2 ahead, Prefer 
   const auto narrowed = [&] {
     strip = choice.halfWidth(furthestAhead);
     return strip < std::numeric_limits<float>::infinity() &&
-           field->countAcross(here, strip) * stripShare <= field->standing() + stripShare * 8;
+           field->fewAcross(here, strip, field->standing() / stripShare + 8);
   };
   constexpr int walking = std::numeric_limits<int>::max();
   int offeredTo = walking;

@@ -105,11 +105,11 @@ std::vector<TroopField::Crossing>::const_iterator TroopField::firstAcross(float 
   return std::ranges::lower_bound(crossings_, least, {}, &Crossing::across);
 }
 
-size_t TroopField::countAcross(Vec2 from, float halfWidth) const {
+bool TroopField::fewAcross(Vec2 from, float halfWidth, size_t most) const {
   const float middle = acrossOf(from);
-  const auto end = std::ranges::upper_bound(crossings_, middle + halfWidth, {}, &Crossing::across);
   const auto first = firstAcross(middle - halfWidth);
-  return first < end ? static_cast<size_t>(end - first) : 0;
+  return static_cast<size_t>(crossings_.end() - first) <= most ||
+         first[static_cast<std::ptrdiff_t>(most)].across > middle + halfWidth;
 }
 
 float TroopField::reachAlong(Vec2 from, Vec2 direction) const {

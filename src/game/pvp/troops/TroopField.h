@@ -57,8 +57,8 @@ public:
   /// there instead of walking its boxes, which lie across the line and which the wedge passes through one by one.
   static constexpr Vec2 across{-PVPCombatState::worldDirection.y, PVPCombatState::worldDirection.x};
   static float acrossOf(Vec2 at) { return at.dot(across); }
-  /// The troops that stand no further than `halfWidth` across the line through `from`.
-  size_t countAcross(Vec2 from, float halfWidth) const;
+  /// Whether no more than `most` troops stand no further than `halfWidth` across the line through `from`.
+  bool fewAcross(Vec2 from, float halfWidth, size_t most) const;
   /// Calls `meet(at, slot)` for each of those, in no particular order.
   template <class Meet>
   void searchAcross(Vec2 from, float halfWidth, Meet&& meet) const {
