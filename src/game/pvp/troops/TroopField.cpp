@@ -43,10 +43,8 @@ void TroopField::fill(const TroopList& troops) {
   }
   crossings_.clear();
   crossingOf_.assign(slots_, -1);
-  for (size_t slot = 0; slot < slots_; ++slot) {
-    if (stands(static_cast<int>(slot)))
-      crossings_.push_back(
-          {acrossOf(placeOf(static_cast<int>(slot))), static_cast<int>(slot), placeOf(static_cast<int>(slot))});
+  for (int slot = 0; slot < static_cast<int>(slots_); ++slot) {
+    if (stands(slot)) crossings_.push_back({acrossOf(placeOf(slot)), slot, placeOf(slot)});
   }
   std::ranges::sort(crossings_, {}, &Crossing::across);
   for (size_t rank = 0; rank < crossings_.size(); ++rank)
