@@ -95,7 +95,8 @@ void ApiManager::getTimeOnline(std::function<void(bool, int64_t)> result) {
 
 std::string ApiManager::getCache(const std::string& url) {
   try {
-    return readFile(DownloadCache::pathOf(url, TypeData::Text)).value_or("");
+    // One that an earlier version kept may be longer than any reply is now allowed to be.
+    return readFile(DownloadCache::pathOf(url, TypeData::Text), maxReplyBytes).value_or("");
   } catch (const std::system_error& error) {
     logLine("corvelkit: ApiManager-getCache err={}", error.what());
     return "";

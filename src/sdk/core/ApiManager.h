@@ -38,7 +38,7 @@ public:
   /// Answers Unix milliseconds from a web page's date, or false and -1.
   void getTimeOnline(std::function<void(bool success, int64_t time)> result);
 
-  /// The last stored reply of the address, or "".
+  /// The last stored reply of the address, or "" (with a line of the log for one longer than `maxReplyBytes`).
   static std::string getCache(const std::string& url);
   static void saveCache(const std::string& url, const std::string& dataurl);
 

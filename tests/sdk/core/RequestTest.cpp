@@ -1,5 +1,6 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "sdk/core/DownloadCache.h"
 #include "sdk/core/GiftCodeAPI.h"
 #include "support/SdkCoreTest.h"
 
@@ -56,6 +57,19 @@ TEST_F(RequestTest, TheCacheKeepsLongSuccessfulRepliesAndAnswersOnlyOnline) {
     play("wait 0.5");
   }
   EXPECT_THAT(answers, ElementsAre(StartsWith("failed"), "ok [1,2]", "ok [1,2,3]", "ok [1,2,3]", StartsWith("failed")));
+}
+
+TEST_F(RequestTest, ACachedReplyLongerThanAnyReplyMayBeIsNotAnswered) {
+  play("reply /list 200 [7,8,9]");
+  for (const size_t length : {ApiManager::maxReplyBytes, ApiManager::maxReplyBytes + 1}) {
+    replaceFile(DownloadCache::pathOf(url, TypeData::Text), std::string(length, '1'));
+    api.getRequest(url, keep(), {.isgetCache = true});
+    play("wait 0.5");
+  }
+  ASSERT_THAT(answers, testing::SizeIs(2));
+  EXPECT_EQ(answers[0].size(), 3 + ApiManager::maxReplyBytes);
+  EXPECT_EQ(answers[1], "ok [7,8,9]");
+  EXPECT_THAT(traced("log", "bytes, more than"), ElementsAre(HasSubstr("holds 262145 bytes, more than the 262144")));
 }
 
 TEST_F(RequestTest, TheOnlineTimeIsThePagesDate) {
