@@ -20,7 +20,8 @@ struct RecordOptions {
   bool ignoreCase = false;
   /// A member of the wrong kind leaves its field at the default, instead of failing the whole record.
   bool skipMistyped = false;
-  /// A null in a list is left out, instead of standing for an element of defaults.
+  /// A null in a list is left out, instead of standing for an element of defaults. A list of optionals keeps it as
+  /// none, for a reader that must know that one was there.
   bool skipNullElements = false;
 };
 
@@ -107,7 +108,7 @@ void readInto(const JsonValue& json, T& value, RecordOptions options) {
   } else if constexpr (is<T, std::vector>) {
     value.clear();
     for (const JsonValue& element : json.elements()) {
-      if (options.skipNullElements && element.isNull()) continue;
+      if (options.skipNullElements && element.isNull() && !is<typename T::value_type, std::optional>) continue;
       value.push_back(read<typename T::value_type>(element, options));
     }
   } else if constexpr (is<T, OrderedMap>) {

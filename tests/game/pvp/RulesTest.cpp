@@ -41,18 +41,21 @@ TEST_F(PvpRules, TheMergeTakesAnArmyOnlyIfItIsSmallerWeakerAndAllTroopsOfTheGrid
                                                         {Army{{1, 0}, {1, -7}}, squad(3)}};
   for (const auto& [reported, expected] : cases) {
     PVPData base{945, squad(3), {{1, 2, 0}, {2, 1, 0}}};
-    mergeBase(base, {0, reported, {{1, 77, 5}, {4, 3, 0}}}, catalogue(), 100);
+    io::ReportedBase theirs{.buildingInfos = {{1, 77, 5}, {4, 3, 0}}};
+    if (reported) theirs.troopInfos.emplace(reported->begin(), reported->end());
+    mergeBase(base, theirs, catalogue(), 100);
     EXPECT_EQ(base.troopInfos, expected);
-    EXPECT_EQ(base.buildingInfos, (Buildings{{1, 5, 1}, {2, 1, 0}}));
+    EXPECT_EQ(base.buildingInfos, (Buildings{{1, 2, 1}, {2, 1, 0}}));
     EXPECT_EQ(base.power, 945);
   }
   EXPECT_EQ(defenceReward(INT_MAX), INT_MAX);
   EXPECT_EQ(defencePenalty(INT_MAX, INT_MAX), 0);
-  PVPData built{0, {}, {{1, 3}, {2, 2}, {3, 0}, {4, 4}}};
-  mergeBase(built, {0, {}, {{1, 0, 1}, {2, INT_MIN}, {3, 99}, {4, 2}}}, catalogue(), 100);
-  EXPECT_EQ(built.buildingInfos, (Buildings{{1, 1, 1}, {2, 1, 0}, {3, 5, 0}, {4, 2, 0}}));
+  // A level of 0 takes the building down, as the server says; one that is no level leaves it as it was.
+  PVPData built{0, {}, {{1, 3}, {2, 2}, {3, 0}, {4, 4}, {5, 1}}};
+  mergeBase(built, {.buildingInfos = {{1, 0, 1}, {2, INT_MIN}, {3, 99}, {4, 2}, {5, 5}}}, catalogue(), 100);
+  EXPECT_EQ(built.buildingInfos, (Buildings{{1, 0, 1}, {2, 2, 0}, {3, 0, 0}, {4, 2, 0}, {5, 5, 0}}));
   for (const auto& [reported, counted] : {std::pair{-1, -1}, {100, 100}, {101, 100}, {INT_MAX, 100}}) {
-    EXPECT_EQ(countedDefences("count_win", reported), counted) << reported;
+    EXPECT_EQ(countedWins(reported), counted) << reported;
   }
 }
 

@@ -20,7 +20,7 @@ using testing::HasSubstr;
 using testing::SizeIs;
 
 constexpr const char* robbed = R"({"STATUS":1,"Count_Win":2,"count_lose":2,"news":[],
-  "battle":{"troopInfos":[null,{"id":1,"index":0}],"buildingInfos":[{"id":2,"level":1,"isBroken":1},null]}})";
+  "battle":{"troopInfos":[{"id":1,"index":0}],"buildingInfos":[{"id":2,"level":1,"isBroken":1},null]}})";
 
 class PvpServer : public PvpTest {};
 
@@ -91,7 +91,7 @@ TEST_P(PvpDefences, AreCountedUpToWhatABaseCanSufferBetweenTwoLogIns) {
   boot(squad(3));
   EXPECT_EQ(DataManager::Gold(), GetParam().gold);
   play(fmt::format("expect pref game_res_gold {}", GetParam().gold));
-  if (*GetParam().logged) play(fmt::format("expect seen log '{}'", GetParam().logged));
+  play(*GetParam().logged ? fmt::format("expect seen log '{}'", GetParam().logged) : "expect not seen log 'is cut to'");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Defences{R"("count_win":2,"count_lose":1)", 1000, ""}, Defences{R"("count_win":100)", 51000, ""},
                     Defences{R"("count_win":1000000)", 51000, "count_win=1000000 is cut to 100"},
                     Defences{R"("count_win":2147483647)", 51000, "count_win=2147483647 is cut to 100"},
-                    Defences{R"("count_lose":2147483647)", 995, "count_lose=2147483647 is cut to 100"},
+                    // The more attacks that the base has lost, the smaller the share of the gold that each takes.
+                    Defences{R"("count_lose":1000)", 1000, ""}, Defences{R"("count_lose":2147483647)", 1000, ""},
                     Defences{R"("count_win":-2147483648,"count_lose":-2147483648)", 1000, ""}));
 
 struct ReportedArmy {
@@ -123,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(, PvpReportedArmy,
                                          ReportedArmy{R"([{"id":999,"index":0}])", squad(3)},
                                          ReportedArmy{R"([{"id":1,"index":100}])", squad(3)},
                                          ReportedArmy{R"([{"id":1,"index":-7},{"id":1,"index":1}])", squad(3)},
-                                         ReportedArmy{R"([{"id":0,"index":2147483647}])", squad(3)}));
+                                         ReportedArmy{R"([{"id":0,"index":2147483647}])", squad(3)},
+                                         ReportedArmy{R"([null])", squad(3)},
+                                         ReportedArmy{R"([null,{"id":1,"index":1}])", squad(3)}));
 
 class PvpFaultyCaller : public PvpTest {
   void TearDown() override { session.quit(); }

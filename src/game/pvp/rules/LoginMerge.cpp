@@ -1,7 +1,8 @@
 #include "game/pvp/rules/LoginMerge.h"
 
-#include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -11,29 +12,35 @@
 namespace brixo::ZAV::PVP {
 namespace {
 
-/// Logs each entry that is none.
-bool isAllTroops(const Army& army, const PVPTroopContainerSO& catalogue, int tileCount) {
+/// The army of the report, or none when an entry is no troop of the grid, each of which is logged.
+std::optional<Army> troopsOf(const std::vector<std::optional<TroopInfo>>& entries, const PVPTroopContainerSO& catalogue,
+                             int tileCount) {
+  Army army;
   bool isAll = true;
-  for (const TroopInfo& info : army) {
-    if (standsOnGrid(info, catalogue, tileCount)) continue;
-    logLine("checkpvp: afterLogin id={} index={} is no troop of the grid, and the army is kept", info.id, info.index);
+  for (const std::optional<TroopInfo>& entry : entries) {
+    if (entry && standsOnGrid(*entry, catalogue, tileCount)) {
+      army.push_back(*entry);
+      continue;
+    }
+    const std::string said = entry ? fmt::format("id={} index={}", entry->id, entry->index) : "null";
+    logLine("checkpvp: afterLogin {} is no troop of the grid, and the army is kept", said);
     isAll = false;
   }
-  return isAll;
+  return isAll ? std::optional(std::move(army)) : std::nullopt;
 }
 
-/// An attack breaks a building or takes a level from it, but never pulls it down: one that stands keeps level 1.
+/// A level of the server's outside 0 to 5 is none, and the building keeps its own.
 int mergedLevel(const BuildingInfo& ours, int reported) {
-  const int level = std::clamp(reported, std::min(ours.level, 1), highestLevel);
-  if (level != reported) logLine("checkpvp: afterLogin building {} level={} is taken as {}", ours.id, reported, level);
-  return level;
+  if (reported >= 0 && reported <= highestLevel) return reported;
+  logLine("checkpvp: afterLogin building {} level={} is no level, and level {} is kept", ours.id, reported, ours.level);
+  return ours.level;
 }
 
 } // namespace
 
-int countedDefences(std::string_view field, int reported) {
+int countedWins(int reported) {
   if (reported <= mostDefences) return reported;
-  logLine("checkpvp: afterLogin {}={} is cut to {}, the most defences that a log-in counts", field, reported,
+  logLine("checkpvp: afterLogin count_win={} is cut to {}, the most defences that a log-in counts", reported,
           mostDefences);
   return mostDefences;
 }
@@ -48,10 +55,11 @@ void mergeBase(PVPData& saved, const io::ReportedBase& reported, const PVPTroopC
       if (ours.id == theirs.id) ours = {ours.id, mergedLevel(ours, theirs.level), theirs.isBroken != 0};
     }
   }
-  const std::optional<Army>& left = reported.troopInfos;
-  if (left && isAllTroops(*left, catalogue, tileCount) && left->size() < saved.troopInfos.size() &&
+  if (!reported.troopInfos) return;
+  std::optional<Army> left = troopsOf(*reported.troopInfos, catalogue, tileCount);
+  if (left && left->size() < saved.troopInfos.size() &&
       powerOf(*left, catalogue) < powerOf(saved.troopInfos, catalogue)) {
-    saved.troopInfos = *left;
+    saved.troopInfos = std::move(*left);
   }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "game/common/UserData.h"
 #include "game/pvp/server/Replies.h"
 
@@ -9,13 +7,14 @@ namespace brixo::ZAV::PVP {
 
 class PVPTroopContainerSO;
 
-/// The most defences, won or lost, that one log-in counts. A log-in comes with every start, and each attack is a battle
+/// The most won defences that one log-in pays for. A log-in comes with every start, and each attack is a battle
 /// that a player of about the base's strength chose from the few rivals offered: even between two starts a day apart,
 /// a hundred would be an attack every quarter of an hour, day and night.
 constexpr int mostDefences = 100;
 
-/// The defences that a count of the log-in stands for, with a line of the log that names `field` when it is cut.
-int countedDefences(std::string_view field, int reported);
+/// The won defences that `count_win` stands for, with a line of the log when it is cut. `count_lose` needs no cut: the
+/// more attacks that the base has lost, the smaller the share of the gold that the log-in takes.
+int countedWins(int reported);
 /// The gold for the attacks that the base has beaten off.
 int defenceReward(int countWin);
 /// The gold that is lost for the attacks that it has not. `countLose` is above 0.

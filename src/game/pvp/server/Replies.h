@@ -15,7 +15,8 @@ struct ReportedBase {
   static constexpr auto fields() { return Fields{FIELD(power), FIELD(troopInfos), FIELD(buildingInfos)}; }
 
   int power = 0;
-  std::optional<std::vector<TroopInfo>> troopInfos;
+  /// A null in the list is kept as none: it is no troop, and no army that holds one is taken.
+  std::optional<std::vector<std::optional<TroopInfo>>> troopInfos;
   std::vector<BuildingInfo> buildingInfos;
 };
 

@@ -53,10 +53,8 @@ void ServerSession::onLoginOutcome(const std::optional<io::LoginApiResult>& re) 
 
 void ServerSession::afterLogin(const std::optional<io::LoginApiResult>& re) {
   if (!re || re->status != 1 || pvpManager) return;
-  if (re->count_win > 0) addDefenceGold(defenceReward(countedDefences("count_win", re->count_win)));
-  if (re->count_lose > 0) {
-    addDefenceGold(-defencePenalty(DataManager::Gold(), countedDefences("count_lose", re->count_lose)));
-  }
+  if (re->count_win > 0) addDefenceGold(defenceReward(countedWins(re->count_win)));
+  if (re->count_lose > 0) addDefenceGold(-defencePenalty(DataManager::Gold(), re->count_lose));
 
   DataManager& data = *DataManager::Instance();
   PVPData& saved = data.userDataObj.battle;
