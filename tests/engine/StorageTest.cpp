@@ -454,6 +454,7 @@ TEST_F(Storage, AStoredValueThatDoesNotFitItsTypeGivesWayToTheGoodCopysOrToNone)
       {"speed", 1, "2143289344", "holds the bits of nan, which is no finite 32-bit real number"},
       {"speed", 1, "'fast'", "holds the text \"fast\" where a number is read"},
       {"name", 2, "NULL", "holds nothing"},
+      {"name", 2, "printf('%.*c', 1048577, 'x')", "holds 1048577 bytes, more than a value may hold"},
   };
   const std::map<std::string, Preferences::Value> good = {{"gold", 5000}, {"speed", 0.75f}, {"name", "Ann"}};
   for (const bool isInTheCopy : {true, false}) {
@@ -482,6 +483,28 @@ TEST_F(Storage, AStoredValueThatDoesNotFitItsTypeGivesWayToTheGoodCopysOrToNone)
       }
     }
   }
+}
+
+TEST_F(Storage, AValueTooLongToBeOursIsDroppedAndTheRoomThatItTookIsGivenBack) {
+  {
+    Preferences preferences(folder);
+    preferences.setInt("gold", 5000);
+    preferences.setText("steps", "1,2,3");
+  }
+  // As an earlier version kept a remote value of any length, in the save and in its copy.
+  runSql(save, "UPDATE preferences SET value = printf('%.*c', 32 << 20, 'x') WHERE key = 'steps'");
+  fs::copy_file(save, goodCopy);
+  traced.clear();
+  {
+    const Preferences preferences(folder);
+    EXPECT_EQ(preferences.getInt("gold"), 5000);
+    EXPECT_FALSE(preferences.has("steps"));
+  }
+  EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("The preference steps holds 33554432 bytes")));
+  const auto sizeOf = [](const fs::path& file) { return fs::exists(file) ? fs::file_size(file) : 0; };
+  EXPECT_LT(sizeOf(save) + sizeOf(folder / "preferences.db-wal"), 1u << 20);
+  EXPECT_LT(sizeOf(goodCopy), 1u << 20);
+  EXPECT_EQ(Preferences(folder).getInt("gold"), 5000);
 }
 
 TEST_F(Storage, ASaveWhoseTableHasAnotherShapeGivesWayToItsLastGoodCopy) {

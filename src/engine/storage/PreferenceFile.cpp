@@ -100,6 +100,9 @@ std::variant<Preferences::Value, Fault> valueOf(sqlite3_stmt* row) {
       found = fmt::format("the bits of {}", std::bit_cast<float>(*bits));
     }
   } else if (type == Text) {
+    if (const int size = sqlite3_column_bytes(row, valueColumn); size > PreferenceFile::mostTextBytes) {
+      return Fault{fmt::format("holds {} bytes, more than a value may hold", size)};
+    }
     if (kind != SQLITE_NULL) return Value(textAt(row, valueColumn));
   } else {
     return Fault{fmt::format("has no known type ({})", textAt(row, typeColumn))};
@@ -247,6 +250,15 @@ void PreferenceFile::copyTo(const fs::path& target) {
 }
 
 void PreferenceFile::sync() { execute("PRAGMA wal_checkpoint(FULL)"); }
+
+void PreferenceFile::compact() {
+  const auto count = [this](const char* pragma) {
+    const Statement statement = prepare(pragma);
+    return step(statement) ? sqlite3_column_int64(statement.get(), 0) : 0;
+  };
+  if (count("PRAGMA freelist_count") * 2 < count("PRAGMA page_count")) return;
+  execute("VACUUM; PRAGMA wal_checkpoint(TRUNCATE)");
+}
 
 void PreferenceFile::writeRow(const std::string& key, const Preferences::Value& value) {
   const Statement statement = prepare("REPLACE INTO preferences VALUES (?, ?, ?)");

@@ -44,6 +44,10 @@ public:
     Read,
   };
 
+  /// The longest text that a value may hold, far beyond any that the game keeps: a longer one is a misfit, which
+  /// would otherwise be read, copied and kept again at every start.
+  static constexpr int mostTextBytes = 1 << 20;
+
   /// A file whose table is not the one this class makes is Damaged.
   explicit PreferenceFile(const std::filesystem::path& path, Access access = Access::Write);
 
@@ -57,6 +61,8 @@ public:
   /// One transaction. Those of `keys` that have no value are deleted.
   void write(const std::set<std::string>& keys, const Preferences::Values& values);
   void sync();
+  /// Gives the disk back the room of deleted values when they took most of the file, as a misfit of a great size does.
+  void compact();
 
 private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

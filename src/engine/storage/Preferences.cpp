@@ -189,7 +189,16 @@ void Preferences::take(StoredPreferences contents, bool mend) {
     if (known != good.end()) values_.insert_or_assign(key, known->second);
     if (mend) noteChange(key);
   }
-  if (mend) write(false);
+  if (mend && write(false)) compact();
+}
+
+void Preferences::compact() {
+  const std::scoped_lock lock(mutex_);
+  try {
+    if (file_) file_->compact();
+  } catch (const std::runtime_error& error) {
+    logLine("The preferences cannot be made smaller ({}); play goes on", error.what());
+  }
 }
 
 void Preferences::keepGoodCopy() {

@@ -94,6 +94,8 @@ private:
   /// Holds the values read and, for each that does not fit its type, the last good copy's or none, with a line of the
   /// log; when `mend`, writes these to the save.
   void take(StoredPreferences stored, bool mend);
+  /// Gives back the room of the misfits that were mended, which may have been most of the file.
+  void compact();
 
   mutable std::mutex mutex_;
   Values values_;
