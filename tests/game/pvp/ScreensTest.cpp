@@ -148,13 +148,17 @@ TEST_F(PvpScreens, UpgradingTheCentreDoesNotSkipAStepOfTheTutorial) {
 
 class PvpTutorialHands : public PvpTest, public testing::WithParamInterface<Vec2> {
 protected:
-  void expectAboveTheBanner(const std::string& hand) {
-    const float banner = ui().screenArea(*playtest::Name("PVPHomeScreen").find())->y;
-    EXPECT_GE(drawnArea(hand).y, banner - 0.5f) << hand;
+  /// Above the banner and within the sides of the screen, and clear of the parts given.
+  void expectSeenWhole(const std::string& hand, const std::vector<std::string>& clearOf = {}) {
+    const Rect screen = *ui().screenArea(*playtest::Name("PVPHomeScreen").find()), drawn = drawnArea(hand);
+    EXPECT_GE(drawn.y, screen.y - 0.5f) << hand;
+    EXPECT_GE(drawn.x, screen.x - 0.5f) << hand;
+    EXPECT_LE(drawn.right(), screen.right() + 0.5f) << hand;
+    for (const std::string& part : clearOf) EXPECT_FALSE(drawn.overlaps(drawnArea(part))) << hand << " over " << part;
   }
 };
 
-TEST_P(PvpTutorialHands, EveryHandStaysAboveTheBanner) {
+TEST_P(PvpTutorialHands, EveryHandIsSeenWholeAboveTheBanner) {
   renderer().frameOffScreen(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
   play(R"(pref cf_open_ad_showat int 0
           pref survival_play_count int 2
@@ -164,19 +168,19 @@ TEST_P(PvpTutorialHands, EveryHandStaysAboveTheBanner) {
           tap MainScreen.playPVPBtns[0]
           until 3 shown PVPTutorial.hand
           wait 2)");
-  expectAboveTheBanner("PVPTutorial.hand");
+  expectSeenWhole("PVPTutorial.hand");
   play("tap PVPBuildingManager.buildings[0]\n wait 1");
-  expectAboveTheBanner("PVPTutorial.popupBuild/Hand");
+  expectSeenWhole("PVPTutorial.popupBuild/Hand");
   play("tap PVPUIBuldingPanel.buildBtn\n wait 1");
-  expectAboveTheBanner("PVPTutorial.popupMaintower/Hand");
+  expectSeenWhole("PVPTutorial.popupMaintower/Hand");
   play("tap PVPUICenterBuilding.closeButtons\n wait 1.5");
-  expectAboveTheBanner("PVPTutorial.hand");
+  expectSeenWhole("PVPTutorial.hand");
   play("tap PVPBuildingManager.buildings[1]\n wait 1\n tap PVPUIBuldingPanel.buildBtn\n wait 1");
-  expectAboveTheBanner("PVPTutorial.popupBuildingControl/Hand");
+  expectSeenWhole("PVPTutorial.popupBuildingControl/Hand", {"PVPUITroopInfo.priceText"});
   play("tap PVPUITroopInfo.buyButton\n wait 1");
   for (int troop = 1; troop < 8; ++troop) play("tap PVPUITroopInfo.buyButton");
   play("tap PVPUIBuldingPanel.closeBtns[1]\n wait 1.5");
-  expectAboveTheBanner("PVPHomeScreen.handFindMacth");
+  expectSeenWhole("PVPHomeScreen.handFindMacth");
 }
 
 INSTANTIATE_TEST_SUITE_P(, PvpTutorialHands,
