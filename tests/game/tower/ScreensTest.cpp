@@ -169,6 +169,12 @@ TEST_F(TowerScreens, TheControlsAtTheBottomStandClearOfTheTowersOnEveryShapeOfSc
          {"XTChooseWeaponUI", "XTIngameUI.skipButton", "XTIngameUI.restartButton", "XTIngameUI.powerx2Button"}) {
       EXPECT_LT(drawnArea(std::string(part)).top(), foot - 16 * pixel) << part;
     }
+    // The drag hint's hand, through a whole stroke of its drag, stays above the weapon choice.
+    const float choice = drawnArea("XTChooseWeaponUI").top();
+    for (float time = 0; time < 1.8f; time += 0.05f) {
+      EXPECT_GT(drawnArea("XTIngameUI.hintHand").y, choice + 8 * pixel) << "at " << time;
+      play("wait 0.05");
+    }
   }
 }
 

@@ -38,7 +38,7 @@ void XTIngameUI::pointHint() {
   // Its way to the next tower is drawn for a level of the world's own size.
   hintHand->setLocalScale(manager->levelScale());
   const Canvas& canvas = *Canvas::around(node());
-  const Vec2 body = manager->raida->node().position().xy() + Vec2{0, 0.37f * manager->levelScale()};
+  const Vec2 body = manager->raida->node().position().xy() + Vec2{0, 0.45f * manager->levelScale()};
   hintHand->setPosition(canvas.node().toWorld(WorldToCanvasPosition(canvas, body, *manager->cameraHandle->mainCamera)));
 }
 
