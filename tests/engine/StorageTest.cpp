@@ -340,18 +340,22 @@ TEST_F(Storage, ARestoreThatFailsForRoomReadsTheGoodCopyLeavesItAndIsTriedAgainA
   keepCopy();
   const std::optional<std::string> copy = readFile(goodCopy);
   replaceFile(save, std::string(8192, '\0'));
-  traced.clear();
-  {
-    const FullDisk cramped(64 << 10); // room for a fresh save, not for the copy
-    Preferences preferences(folder);
-    EXPECT_EQ(preferences.getInt("gold"), 5000);
-    EXPECT_EQ(preferences.opening(), Preferences::Opening::ReadOnly);
-    preferences.setInt("gold", 0);
-    EXPECT_FALSE(preferences.commit() || preferences.save() || preferences.isWritten());
+  // Room for a fresh save but not for the copy, and then a start on a disk that has no room left at all.
+  for (const rlim_t room : {rlim_t{64} << 10, rlim_t{0}}) {
+    traced.clear();
+    {
+      const FullDisk cramped(room);
+      Preferences preferences(folder);
+      EXPECT_EQ(preferences.getInt("gold"), 5000) << room;
+      EXPECT_EQ(preferences.opening(), Preferences::Opening::ReadOnly) << room;
+      preferences.setInt("gold", 0);
+      EXPECT_FALSE(preferences.commit() || preferences.save() || preferences.isWritten()) << room;
+    }
+    EXPECT_THAT(traced.lines("log"),
+                ElementsAre(AllOf(HasSubstr("cannot be restored now"), Not(HasSubstr("takes their place")))))
+        << room;
+    EXPECT_EQ(readFile(goodCopy), copy) << room;
   }
-  EXPECT_THAT(traced.lines("log"),
-              ElementsAre(AllOf(HasSubstr("cannot be restored now"), Not(HasSubstr("takes their place")))));
-  EXPECT_EQ(readFile(goodCopy), copy);
   traced.clear();
   {
     const Preferences preferences(folder);

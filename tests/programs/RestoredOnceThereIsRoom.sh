@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A damaged save on a disk with room for a fresh save but not for its last good copy: the run shows what the copy holds
-# and keeps nothing, the copy stays as it was, and once room is made the next start brings it back. Root mounts the
-# small disk.
+# A damaged save on a disk with room for a fresh save but not for its last good copy, and then with no room at all: each
+# run shows what the copy holds and keeps nothing, the copy stays as it was, and once room is made the next start
+# brings it back. Root mounts the small disk.
 set -euo pipefail
 playtest=$1/playtest
 # shellcheck source-path=SCRIPTDIR source=Mounts.bash
@@ -28,6 +28,9 @@ logged() { # NAME TEXT
 notLogged() { # NAME TEXT
   ! grep -F "$2" "$work/$1.trace" || { echo "$1: the log says \"$2\""; return 1; }
 }
+copyIsKept() { # NAME
+  cmp "$disk/preferences.db.good" "$work/good" || { echo "$1: the last good copy was changed"; return 1; }
+}
 
 mkdir -p "$disk"
 mount -t tmpfs -o size=4m tmpfs "$disk"
@@ -45,9 +48,17 @@ run cramped "$boot" 'expect pref game_res_gold 5000' \
   'wait 1'
 logged cramped "The preferences are damaged (file is not a database) and their last good copy cannot be restored now"
 notLogged cramped "takes their place"
-cmp "$disk/preferences.db.good" "$work/good" || { echo "the last good copy was changed"; exit 1; }
+copyIsKept cramped
 
-rm "$disk/filler" # room is made
+# A start while the disk has no room left at all reads the copy too, and changes nothing.
+dd if=/dev/zero of="$disk/rest" bs=4k status=none 2>/dev/null || true
+run full "$boot" 'expect pref game_res_gold 5000' \
+  'expect text SaveNotice.line "The game can'"'"'t save on this device right now, so this session won'"'"'t be kept."' \
+  'wait 1'
+logged full "The preferences are empty where a save had been and their last good copy cannot be restored now"
+copyIsKept full
+
+rm "$disk/filler" "$disk/rest" # room is made
 run roomy "$boot" 'expect pref game_res_gold 5000' \
   'expect text SaveNotice.line "Your save was damaged, so your last good save has been brought back."' 'wait 1'
 logged roomy "The preferences are empty where a save had been; the last good copy takes their place"

@@ -68,6 +68,13 @@ void setAsideIrregular(const fs::path& path) {
   }
 }
 
+/// Whether nothing at all stands in the place of the save: no file, or an empty one, and no log beside it.
+bool isBare(const fs::path& path) {
+  std::error_code unknown;
+  const auto isEmpty = [&](const fs::path& file) { return !fs::exists(file) || fs::file_size(file, unknown) == 0; };
+  return isEmpty(path) && isEmpty(logOf(path));
+}
+
 /// Why the save cannot be written, when the folder or the file refuses it.
 std::optional<std::string> readOnlyCause(const fs::path& path) {
   for (const fs::path& place : {path.parent_path(), path}) {
@@ -104,6 +111,11 @@ Preferences::Preferences(const fs::path& folder) : path_(folder / "preferences.d
 
 void Preferences::open(const fs::path& path) {
   setAsideIrregular(path);
+  // A save that is gone beside its last good copy is restored before anything is made in its place, which a disk
+  // without room would refuse.
+  if (isBare(path) && fs::exists(goodCopyOf(path))) {
+    return recover("The preferences are empty where a save had been", "");
+  }
   StoredPreferences contents;
   try {
     file_ = std::make_unique<PreferenceFile>(path);
