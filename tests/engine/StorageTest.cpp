@@ -529,6 +529,30 @@ TEST_F(Storage, ASaveWhoseTableHasAnotherShapeGivesWayToItsLastGoodCopy) {
   EXPECT_TRUE(fs::exists(folder / "preferences.db.damaged-1"));
 }
 
+TEST_F(Storage, NoFolderInThePlaceOfTheGoodCopyOrOfACopyOnItsWayStopsTheCopy) {
+  for (const std::string name : {"preferences.db.good", "preferences.db.good.new", "preferences.db.new"}) {
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    Preferences(folder).setInt("gold", 5000);
+    keepCopy();
+    const bool isRestore = name == "preferences.db.new";
+    if (isRestore) replaceFile(save, std::string(8192, '\0'));
+    fs::remove(folder / name);
+    replaceFile(folder / name / "inside", "");
+    traced.clear();
+    {
+      const Preferences preferences(folder);
+      EXPECT_EQ(preferences.getInt("gold"), 5000) << name;
+      EXPECT_EQ(preferences.opening(), isRestore ? Preferences::Opening::Restored : Preferences::Opening::Usual)
+          << name;
+    }
+    EXPECT_THAT(traced.lines("log"), Contains(HasSubstr(name + " is no regular file"))) << name;
+    EXPECT_THAT(traced.lines("log"), Not(Contains(HasSubstr("cannot")))) << name;
+    EXPECT_TRUE(fs::is_directory(folder / (name + ".damaged-1"))) << name;
+    EXPECT_EQ(goodCopysInt("gold"), 5000) << name;
+  }
+}
+
 TEST_F(Storage, AGoodCopyTakenDuringARunKeepsWhatWasSavedUntilThen) {
   Preferences(folder).setInt("gold", 5000);
   {

@@ -224,8 +224,10 @@ void PreferenceFile::write(const std::set<std::string>& keys, const Preferences:
   }
 }
 
+fs::path PreferenceFile::onItsWay(const fs::path& target) { return target.string() + ".new"; }
+
 void PreferenceFile::copyTo(const fs::path& target) {
-  const fs::path fresh = target.string() + ".new";
+  const fs::path fresh = onItsWay(target);
   fs::remove(fresh);
   try {
     sqlite3* opened = nullptr;

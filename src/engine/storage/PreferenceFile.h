@@ -58,6 +58,8 @@ public:
   /// Writes a whole copy of the database to `target` through a temporary name, so that `target` is the old copy or
   /// the new one at any instant.
   void copyTo(const std::filesystem::path& target);
+  /// The temporary name of a copy to `target`.
+  static std::filesystem::path onItsWay(const std::filesystem::path& target);
   /// One transaction. Those of `keys` that have no value are deleted.
   void write(const std::set<std::string>& keys, const Preferences::Values& values);
   void sync();

@@ -57,10 +57,13 @@ StoredPreferences readWithoutWriting(const fs::path& path) {
   return {};
 }
 
-/// Sets aside a pipe, a device, a folder or a broken link in the place of the save or of its log, which SQLite would
-/// follow, or wait on for ever, and which holds no save anyway.
+/// Sets aside a pipe, a device, a folder or a broken link in the place of the save, of its log or of its last good
+/// copy, which SQLite would follow, or wait on for ever, and which holds no save anyway; and one in the place of a copy
+/// on its way, which would stop every copy.
 void setAsideIrregular(const fs::path& path) {
-  for (const fs::path& file : {logOf(path), path}) {
+  const fs::path good = goodCopyOf(path);
+  for (const fs::path& file :
+       {logOf(path), path, good, PreferenceFile::onItsWay(path), PreferenceFile::onItsWay(good)}) {
     if (!isIrregularFile(file)) continue;
     const fs::path aside = PreferenceFile::setAside(file);
     logLine("{} is no regular file, and is taken as missing; it is kept as {}", file.string(),
