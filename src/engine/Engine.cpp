@@ -55,7 +55,8 @@ void Engine::setPaused(bool paused) {
   audio_.setPaused(paused);
   scene_.notifyPause(paused);
   if (paused) {
-    if (preferences_.save()) preferences_.keepGoodCopy();
+    preferences_.save();
+    preferences_.keepGoodCopy();
   } else {
     setFocused(true);
   }

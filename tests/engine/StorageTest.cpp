@@ -529,6 +529,28 @@ TEST_F(Storage, ASaveWhoseTableHasAnotherShapeGivesWayToItsLastGoodCopy) {
   EXPECT_TRUE(fs::exists(folder / "preferences.db.damaged-1"));
 }
 
+TEST_F(Storage, AGoodCopyAskedForBeforeTheSaveIsOnTheDiskIsMadeOnceItIs) {
+  const std::pair<std::string, std::function<void(Engine&)>> asks[] = {
+      {"after a purchase", [](Engine&) { prefs().keepGoodCopy(); }},
+      {"at a pause", [](Engine& engine) { engine.setPaused(true), engine.setPaused(false); }},
+  };
+  for (const auto& [name, ask] : asks) {
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    Engine engine({.dataFolder = folder});
+    {
+      const FullDisk full;
+      prefs().setInt("gold", 5000);
+      engine.frame(0.1f);
+      ask(engine);
+    }
+    EXPECT_FALSE(fs::exists(goodCopy)) << name;
+    for (int frame = 0; frame < 31; ++frame) engine.frame(0.1f);
+    ASSERT_TRUE(fs::exists(goodCopy)) << name;
+    EXPECT_EQ(goodCopysInt("gold"), 5000) << name;
+  }
+}
+
 TEST_F(Storage, NoFolderInThePlaceOfTheGoodCopyOrOfACopyOnItsWayStopsTheCopy) {
   for (const std::string name : {"preferences.db.good", "preferences.db.good.new", "preferences.db.new"}) {
     fs::remove_all(folder);

@@ -218,7 +218,10 @@ void Preferences::compact() {
 
 void Preferences::keepGoodCopy() {
   std::unique_lock lock(mutex_);
-  if (!file_ || !unwritten_.empty()) return;
+  if (!file_) return;
+  // What waits for the disk is copied once it is there.
+  copyOwed_ = !unwritten_.empty();
+  if (copyOwed_) return;
   try {
     file_->copyTo(goodCopyOf(path_));
     copyOwed_ = false;

@@ -72,9 +72,10 @@ public:
   Opening opening() const { return opening_; }
   /// Makes the save its last good copy, which a damaged save gives way to at a later start: once every change is on
   /// the disk, and only if the copy checks clean. Worth it once something that must not be lost, such as a purchase, is
-  /// saved. A failure is logged once, until a copy succeeds again; one of the disk is owed, and made by `retry`.
+  /// saved. A failure is logged once, until a copy succeeds again. A copy asked for before every change is on the
+  /// disk, or that failed for the disk, is owed, and made by `retry`.
   void keepGoodCopy();
-  /// A copy of the save failed for the disk, and waits for a retry.
+  /// A copy of the save waits for the disk, and for a retry.
   bool owesGoodCopy() const;
 
   /// As the trace shows a value.

@@ -239,7 +239,8 @@ void PurchaseFlow::OnPurchaseConfirmed(const StoreOrder& order, std::optional<Pu
   if (!failure) {
     pending_.onConfirmed(order.transactionId);
     // The store never delivers it again, so a damaged save must not give way to a copy from before it.
-    if (prefs().commit()) prefs().keepGoodCopy();
+    prefs().commit();
+    prefs().keepGoodCopy();
   }
   for (const StoreProduct& item : order.cart) {
     failure ? logLine("corvelkit: IAP OnConfirmationFailed: Product={} {}", item.id, enumName(*failure))

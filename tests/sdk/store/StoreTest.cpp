@@ -249,6 +249,23 @@ TEST_F(Store, AConfirmedPurchaseIsInTheLastGoodCopyOfTheSave) {
   EXPECT_EQ(Preferences(restart.path()).getText("mem_tran_buy_pending"), "");
 }
 
+TEST_F(Store, AConfirmationThatTheDiskCannotTakeStillLeavesThePurchaseInTheLastGoodCopy) {
+  play("pref cf_open_ad_showat int 0");
+  boot();
+  play(
+      "set store.delay 0.5\ntap MainScreen.openShopBtn\nwait 0.3\ntap ShopScreen.listPack[4]\nuntil 1 shown "
+      "SandboxStore\ntap SandboxStore.buyBtn\nuntil 1 seen store confirm\nexpect pref game_res_gold 5000");
+  {
+    const FullDisk full; // when the store's confirmation comes
+    play("wait 1\nexpect seen log OnConfirmationOk");
+  }
+  play("wait 3.5");
+  const TemporaryFolder restart;
+  std::filesystem::copy_file(dataPath() / "preferences.db.good", restart.path() / "preferences.db");
+  EXPECT_EQ(Preferences(restart.path()).getInt("game_res_gold"), 5000);
+  EXPECT_EQ(Preferences(restart.path()).getText("mem_tran_buy_pending"), "");
+}
+
 TEST_F(Store, AStoreThatCannotKeepTheOrderTakesNoPayment) {
   boot();
   {
