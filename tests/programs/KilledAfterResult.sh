@@ -163,10 +163,14 @@ tap XTLoseUI.skipBtn
 $watchAd
 until 2 pref KS 4" '0 0.02 0.5' $'pref KS 4\npref game_res_lv_normal 2\npref game_res_lv_cm 2'
 
-  # The first victory's three free chests are owed until the first of them is paid.
-  pvpWon 1 "$pvp" '0 0.02 1 2.9 3.1 4.5' "$pvpWonKept"$'\nnot stored first_open_chest\nnot stored game_res_gold'
+  # The free chests are paid with the battle, and their taps only show the gold: on the first victory all three, the
+  # whole prize; on a later one the first chest, its share of it.
+  pvpWon 1 "$pvp" '0 0.02 1 2.9 3.1 4.5' "$pvpWonKept"$'\npref first_open_chest 1\npref game_res_gold 1600'
 
-  pvpFirstChest 1 "$chests" '0 0.02 0.5' "$pvpWonKept"$'\npref first_open_chest 1\npref game_res_gold 480'
+  pvpWonLater 1 "pref first_open_chest int 1
+$pvp" '0 1 3.1' "$pvpWonKept"$'\npref game_res_gold 800'
+
+  pvpFirstChest 1 "$chests" '0 0.02 0.5' "$pvpWonKept"$'\npref first_open_chest 1\npref game_res_gold 1600'
 
   # After the first victory one chest is free and the others are opened by ads, which give the rest of the prize.
   pvpChestsByAds 1 "pref first_open_chest int 1

@@ -110,13 +110,14 @@ void PVPManager::FinishBattle(const BattleResult& result) {
   reviveTroops = result.troops;
   commitArmy(pushInTurn);
   canRevive = !result.isWin;
-  if (result.isWin) PVPUIVictory::Settle();
   Delay(3, [this, isWin = result.isWin, prize = result.moneywin] {
     isWin ? uiManager->victoryPanel->Active(prize) : uiManager->defeatPanel->Active();
   });
   const UserData& rival = result.targetData;
   if (rival.userId != Utilities::BOTID)
     server->UpdateBattle(result.isWin, rival, savedBase().power, rival.battle.power);
+  // After the report, which tells the gold that the player took into the battle.
+  if (result.isWin) uiManager->victoryPanel->Settle(result.moneywin);
   PVPFirstMatch = 1;
 }
 

@@ -21,7 +21,6 @@ ChestPrize::ChestPrize(int prize, bool isFirstVictory) {
 
 int ChestPrize::open() {
   const int amount = totalPrize * prizeRate[indexArray].at(chestCount++) / 100;
-  totalPrizeEarned += amount;
   if (hasFreeChest()) --freeChest;
   return amount;
 }

@@ -10,14 +10,12 @@ public:
   ChestPrize(int prize, bool isFirstVictory);
 
   bool hasFreeChest() const { return freeChest > 0; }
-  int freeChests() const { return freeChest; }
-  int earned() const { return totalPrizeEarned; }
   /// Answers the next chest's gold.
   int open();
 
 private:
   int indexArray = 0, chestCount = 0, freeChest = 0;
-  int totalPrize = 0, totalPrizeEarned = 0;
+  int totalPrize = 0;
 };
 
 } // namespace brixo::ZAV::PVP

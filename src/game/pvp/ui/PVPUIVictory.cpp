@@ -36,10 +36,24 @@ void PVPUIVictory::Initialize(PVPManager& mode) {
   coins.follow(coinText);
 }
 
-void PVPUIVictory::Settle() { GameRes::IncreaseLevel(Level_type::Normal); }
+/// A kill at any moment after the battle keeps the victory with its free chests, once: the first victory's three are
+/// the whole prize, and "first_open_chest" goes to the disk with them.
+void PVPUIVictory::Settle(int battlePrize) {
+  GameRes::IncreaseLevel(Level_type::Normal);
+  prize = ChestPrize(battlePrize, firstOpen == 0);
+  firstOpen = 1;
+  freeChests.clear();
+  while (prize.hasFreeChest()) {
+    const int amount = prize.open();
+    freeChests.push_back({amount, DataManager::CreditGold(amount, "chest_open")});
+  }
+  isSettled = true;
+}
 
 void PVPUIVictory::Active(int battlePrize) {
-  prize = ChestPrize(battlePrize, firstOpen == 0);
+  if (!isSettled) Settle(battlePrize);
+  isSettled = false;
+  totalPrizeEarned = 0;
   watchAds = false;
   fadeIn();
   for (const Ref<PVPUIChestButton>& chest : chestButtons) chest->ResetChest();
@@ -60,26 +74,32 @@ void PVPUIVictory::fadeIn() {
 }
 
 void PVPUIVictory::OnOpenChest(PVPUIChestButton& chest) {
-  prize.hasFreeChest() ? payOut(chest) : offerAd(this, [this, &chest] { payOut(chest); });
-  if (prize.hasFreeChest()) return;
+  freeChests.empty() ? offerAd(this, [this, &chest] { payOut(chest); }) : payOut(chest);
+  if (!freeChests.empty()) return;
   for (const Ref<PVPUIChestButton>& each : chestButtons) each->ActiveAd();
   showButtons();
 }
 
-/// The first victory's three free chests stay owed until one of them is paid: the mark that they were given goes to the
-/// disk with that chest's gold, and a kill before it leaves them for the next victory.
+/// A free chest shows the gold that the battle stored; a chest opened by an ad pays its own.
 void PVPUIVictory::payOut(PVPUIChestButton& chest) {
   if (chest.isOpened) return;
-  const int amount = prize.open();
-  addPrize(amount);
-  firstOpen = 1;
+  int amount = 0;
+  if (freeChests.empty()) {
+    amount = prize.open();
+    addPrize(amount);
+  } else {
+    amount = freeChests.front().amount;
+    freeChests.front().gold.show(0);
+    freeChests.pop_front();
+  }
+  totalPrizeEarned += amount;
   chest.SetPrize(amount);
   askForTheNextChest();
-  prizeText->text = std::to_string(prize.earned());
+  prizeText->text = std::to_string(totalPrizeEarned);
 }
 
 void PVPUIVictory::askForTheNextChest() {
-  switch (prize.freeChests()) {
+  switch (freeChests.size()) {
     case 0: hint->node().hide(); break;
     case 1: hint->text = "Open the last chest too!"; break;
     default: hint->text = "Open the other chests too!";
@@ -98,7 +118,7 @@ void PVPUIVictory::showButtons() {
 void PVPUIVictory::ClaimReward() {
   offerAd(this, [this] {
     if (std::exchange(watchAds, true)) return;
-    addPrize(prize.earned());
+    addPrize(totalPrizeEarned);
     rewardButton->node().hide();
     continueButton->node().get<Box>().slideTo(rewardButton->node().get<Box>().position(), 0.3f).ease(Ease::QuartOut);
   });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 
 #include "engine/render/Particles.h"
 #include "engine/scene/Component.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
 #include "game/common/CoinCounter.h"
+#include "game/common/HeldGold.h"
 #include "game/pvp/rules/ChestPrize.h"
 #include "sdk/core/StoredInt.h"
 
@@ -25,8 +27,10 @@ public:
   }
 
   void Initialize(PVPManager& mode);
-  /// Stores what the victory counts, in the frame that ends the battle; the panel opens later.
-  static void Settle();
+  /// Stores what the victory counts and pays, in the frame that ends the battle: the level, and the gold of the free
+  /// chests, which their taps only show. The panel opens later.
+  void Settle(int battlePrize);
+  /// Settles the victory first when the battle has not.
   void Active(int battlePrize);
   void Deactive() { node().hide(); }
   void OnOpenChest(PVPUIChestButton& chest);
@@ -38,6 +42,11 @@ public:
 
 private:
   static constexpr StoredInt firstOpen{"first_open_chest"};
+
+  struct FreeChest {
+    int amount;
+    HeldGold gold;
+  };
 
   void fadeIn();
   void payOut(PVPUIChestButton& chest);
@@ -55,6 +64,11 @@ private:
   /// Asks for a tap while chests open for free.
   Ref<Label> hint;
   ChestPrize prize;
+  /// The free chests still to open, in the order in which they open, with their gold already stored.
+  std::deque<FreeChest> freeChests;
+  bool isSettled = false;
+  /// The gold of the chests opened so far.
+  int totalPrizeEarned = 0;
   /// The prize has been doubled.
   bool watchAds = false;
   CoinCounter coins;
