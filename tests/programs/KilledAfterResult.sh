@@ -200,7 +200,8 @@ killed() { # NAME SEED LEAD WAITS KEPT
   local waits=($4)
   if [[ ${KILL_EVERY:-} ]]; then
     local last
-    last=$(printf '%s\n' "${waits[@]}" | grep -E '^[0-9.]+$' | tail -1)
+    # A case whose waits all follow play has no last wait: it is killed at its moment and after each of them.
+    last=$(printf '%s\n' "${waits[@]}" | { grep -E '^[0-9.]+$' || true; } | tail -1)
     waits=($(printf '%s\n' "${waits[@]}" | grep -vE '^[0-9.]+$' || true)
       $(awk -v last="${last:-0}" -v step="$KILL_EVERY" 'BEGIN { for (f = 0; f <= last * 60 + 0.5; f += step) print f / 60 }'))
   elif [[ ${SANITIZED:-} ]]; then
