@@ -17,6 +17,16 @@ namespace {
 
 bool isWorthCaching(std::string_view text) { return text::length(text) > 5; }
 
+/// Why a response is no reply of our servers, or "" when it is one: a 2xx with a body. A redirect that was not
+/// followed, and a body beside 204 or 205, which have none, are not what the server answered.
+std::string faultOf(const HttpResponse& response) {
+  const int status = response.status;
+  if (!response.ok()) return response.error;
+  if (status < 200 || status > 299 || status == 204 || status == 205)
+    return fmt::format("HTTP status {} is no reply", status);
+  return response.body.empty() ? "The reply is empty" : "";
+}
+
 std::vector<FormFile> readFormFiles(const FormFields& dicfiles) {
   std::vector<FormFile> files;
   for (const auto& [field, path] : dicfiles) {
@@ -81,8 +91,9 @@ Routine ApiManager::request(std::string url, RequestMaker make, RequestResult re
   do co_await nextFrame();
   while (!*reply);
   const HttpResponse& response = **reply;
-  if (result) result(response.ok(), response.ok() ? response.body : response.error);
-  if (response.ok() && options.isCache) saveCache(url, response.body);
+  const std::string fault = faultOf(response);
+  if (result) result(fault.empty(), fault.empty() ? response.body : fault);
+  if (fault.empty() && options.isCache) saveCache(url, response.body);
 }
 
 void ApiManager::getTimeOnline(std::function<void(bool, int64_t)> result) {

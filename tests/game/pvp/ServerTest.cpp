@@ -178,13 +178,20 @@ TEST_P(PvpFailingServer, NamesTheAddressAndWhatFailedOnceForEachRequest) {
   EXPECT_THAT(failures, testing::Each(HasSubstr(GetParam().logged)));
   EXPECT_EQ(failures.size(), traced("http", "brixoio/v2/login?").size());
   EXPECT_THAT(failures, testing::Each(testing::Not(HasSubstr("userId"))));
+  EXPECT_EQ(DataManager::Gold(), 1000);
 }
+
+/// A reply that would pay for a hundred defences.
+constexpr const char* paying = R"({"status":1,"count_win":100})";
 
 /// Longer than any reply of the game server can be, though it reads.
 const std::string oversized = fmt::format(R"({{"status":1,"news":"{}"}})", std::string(300 << 10, 'x'));
 
 INSTANTIATE_TEST_SUITE_P(, PvpFailingServer,
-                         testing::Values(Failure{500, "", "HTTP status 500"},
+                         testing::Values(Failure{500, "", "HTTP status 500"}, Failure{404, paying, "HTTP status 404"},
+                                         Failure{302, paying, "HTTP status 302 is no reply"},
+                                         Failure{204, paying, "HTTP status 204 is no reply"},
+                                         Failure{200, "", "The reply is empty"},
                                          Failure{200, oversized.c_str(), "The reply is too large"},
                                          Failure{0, "", "Cannot connect to destination host"},
                                          Failure{200, R"({"status":1,"count_win":)", "failed: "},

@@ -50,13 +50,15 @@ TEST_F(RequestTest, AFormFileThatCannotBeReadIsAnsweredLater) {
 }
 
 TEST_F(RequestTest, TheCacheKeepsLongSuccessfulRepliesAndAnswersOnlyOnline) {
-  for (const char* world : {"reply /list 404 not-found", "reply /list 200 [1,2]", "reply /list 200 [1,2,3]",
-                            "reply /list 200 [4,5,6]", "offline"}) {
+  // A redirect that was not followed, and a body beside a status that has none, are no replies.
+  for (const char* world : {"reply /list 302 [7,7,7]", "reply /list 204 [8,8,8]", "reply /list 404 not-found",
+                            "reply /list 200 [1,2]", "reply /list 200 [1,2,3]", "reply /list 200 [4,5,6]", "offline"}) {
     play(world);
     api.getRequest(url, keep(), {.isgetCache = true, .isCache = true});
     play("wait 0.5");
   }
-  EXPECT_THAT(answers, ElementsAre(StartsWith("failed"), "ok [1,2]", "ok [1,2,3]", "ok [1,2,3]", StartsWith("failed")));
+  EXPECT_THAT(answers, ElementsAre("failed HTTP status 302 is no reply", "failed HTTP status 204 is no reply",
+                                   StartsWith("failed"), "ok [1,2]", "ok [1,2,3]", "ok [1,2,3]", StartsWith("failed")));
 }
 
 TEST_F(RequestTest, ACachedReplyLongerThanAnyReplyMayBeIsNotAnswered) {
