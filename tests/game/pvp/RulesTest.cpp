@@ -38,7 +38,9 @@ TEST_F(PvpRules, TheMergeTakesAnArmyOnlyIfItIsSmallerWeakerAndAllTroopsOfTheGrid
                                                         {Army{{1, 99}}, {{1, 99}}},
                                                         {Army{{999, 0}}, squad(3)},
                                                         {Army{{1, 100}}, squad(3)},
-                                                        {Army{{1, 0}, {1, -7}}, squad(3)}};
+                                                        {Army{{1, 0}, {1, -7}}, squad(3)},
+                                                        {Army{{1, 0}, {15, 0}, {1, 0}}, {{1, 0}}},
+                                                        {Army{{1, 2}, {1, 2}, {1, 0}, {1, 1}}, squad(3)}};
   for (const auto& [reported, expected] : cases) {
     PVPData base{945, squad(3), {{1, 2, 0}, {2, 1, 0}}};
     io::ReportedBase theirs{.buildingInfos = {{1, 77, 5}, {4, 3, 0}}};
@@ -54,9 +56,26 @@ TEST_F(PvpRules, TheMergeTakesAnArmyOnlyIfItIsSmallerWeakerAndAllTroopsOfTheGrid
   PVPData built{0, {}, {{1, 3}, {2, 2}, {3, 0}, {4, 4}, {5, 1}}};
   mergeBase(built, {.buildingInfos = {{1, 0, 1}, {2, INT_MIN}, {3, 99}, {4, 2}, {5, 5}}}, catalogue(), 100);
   EXPECT_EQ(built.buildingInfos, (Buildings{{1, 0, 1}, {2, 2, 0}, {3, 0, 0}, {4, 2, 0}, {5, 5, 0}}));
-  for (const auto& [reported, counted] : {std::pair{-1, -1}, {100, 100}, {101, 100}, {INT_MAX, 100}}) {
-    EXPECT_EQ(countedWins(reported), counted) << reported;
+}
+
+TEST_F(PvpRules, EveryDefenceIsPaidThatTheGoldCanHold) {
+  struct Count {
+    int reported, gold, counted;
+  } const counts[] = {{-1, 0, -1},           {150, 1000, 150},      {1000000, 1000, 1000000},
+                      {4294967, 0, 4294967}, {4294968, 0, 4294967}, {INT_MAX, 1000, 4294965},
+                      {1, INT_MAX, 0},       {INT_MAX, -5, 4294967}};
+  for (const auto& [reported, gold, counted] : counts) {
+    EXPECT_EQ(countedWins(reported, gold), counted) << reported << " with " << gold;
+    EXPECT_LE(int64_t{gold > 0 ? gold : 0} + int64_t{counted} * goldForDefence, INT_MAX);
   }
+}
+
+TEST_F(PvpRules, OfTwoTroopsOnOneTileTheFirstStands) {
+  EXPECT_EQ(placeable({{2, 0}, {1, 0}, {99, 1}, {1, 1}, {3, 100}, {1, 1}}, catalogue(), 100), (Army{{2, 0}, {1, 1}}));
+  const UserData crowd{.userId = "foe", .battle = {31500, Army(100, {1, 0}), {{centerId, 1}}}};
+  const std::optional<UserData> rival = pickRival({crowd}, catalogue(), 100);
+  ASSERT_TRUE(rival);
+  EXPECT_EQ(rival->battle.troopInfos, (Army{{1, 0}}));
 }
 
 TEST_F(PvpRules, AGeneratedOpponentMirrorsThePlayer) {

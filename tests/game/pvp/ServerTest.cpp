@@ -24,6 +24,8 @@ constexpr const char* robbed = R"({"STATUS":1,"Count_Win":2,"count_lose":2,"news
 
 class PvpServer : public PvpTest {};
 
+std::string repeated(const std::string& element, int count) { return text::join(std::vector(count, element), ","); }
+
 TEST_F(PvpServer, ALogInMergesWhatOthersDidAndPushesTheResult) {
   reply("/login", robbed);
   boot(squad(4));
@@ -86,7 +88,7 @@ struct Defences {
 
 class PvpDefences : public PvpTest, public testing::WithParamInterface<Defences> {};
 
-TEST_P(PvpDefences, AreCountedUpToWhatABaseCanSufferBetweenTwoLogIns) {
+TEST_P(PvpDefences, ArePaidAsFarAsTheGoldCanHoldThem) {
   reply("/login", fmt::format(R"({{"status":1,{}}})", GetParam().counts));
   boot(squad(3));
   EXPECT_EQ(DataManager::Gold(), GetParam().gold);
@@ -97,36 +99,49 @@ TEST_P(PvpDefences, AreCountedUpToWhatABaseCanSufferBetweenTwoLogIns) {
 INSTANTIATE_TEST_SUITE_P(
     , PvpDefences,
     testing::Values(Defences{R"("count_win":2,"count_lose":1)", 1000, ""}, Defences{R"("count_win":100)", 51000, ""},
-                    Defences{R"("count_win":1000000)", 51000, "count_win=1000000 is cut to 100"},
-                    Defences{R"("count_win":2147483647)", 51000, "count_win=2147483647 is cut to 100"},
+                    // A week away from a base that is attacked twenty times a day.
+                    Defences{R"("count_win":150)", 76000, ""}, Defences{R"("count_win":1000000)", 500001000, ""},
+                    Defences{R"("count_win":2147483647)", 2147483500, "count_win=2147483647 is cut to 4294965"},
                     // The more attacks that the base has lost, the smaller the share of the gold that each takes.
                     Defences{R"("count_lose":1000)", 1000, ""}, Defences{R"("count_lose":2147483647)", 1000, ""},
                     Defences{R"("count_win":-2147483648,"count_lose":-2147483648)", 1000, ""}));
 
 struct ReportedArmy {
-  const char* troops;
+  std::string troops;
   Army kept;
+  /// The one line that tells of what is left out.
+  const char* logged;
 };
 
 class PvpReportedArmy : public PvpTest, public testing::WithParamInterface<ReportedArmy> {};
 
-TEST_P(PvpReportedArmy, IsTakenOnlyWhenEachEntryIsATroopOfTheGrid) {
+TEST_P(PvpReportedArmy, IsTakenOnlyWhenEachEntryIsATroopOfTheGridOneToATile) {
   reply("/login", fmt::format(R"({{"status":1,"battle":{{"troopInfos":{}}}}})", GetParam().troops));
   boot(squad(3));
   EXPECT_EQ(saved().troopInfos, GetParam().kept);
   play("expect pref mem_flag_pushbattle 0");
   EXPECT_THAT(prefs().getText("zav_user_data"), HasSubstr(writeRecord(GetParam().kept)));
-  EXPECT_EQ(traced("log", "is no troop of the grid").empty(), GetParam().kept != squad(3));
+  const auto told = traced("log", "checkpvp: afterLogin");
+  EXPECT_THAT(told, testing::Contains(HasSubstr("p=")));
+  EXPECT_THAT(told, SizeIs(*GetParam().logged ? 2 : 1));
+  EXPECT_THAT(told, testing::Contains(HasSubstr(GetParam().logged)));
 }
 
-INSTANTIATE_TEST_SUITE_P(, PvpReportedArmy,
-                         testing::Values(ReportedArmy{R"([{"id":1,"index":99}])", {{1, 99}}},
-                                         ReportedArmy{R"([{"id":999,"index":0}])", squad(3)},
-                                         ReportedArmy{R"([{"id":1,"index":100}])", squad(3)},
-                                         ReportedArmy{R"([{"id":1,"index":-7},{"id":1,"index":1}])", squad(3)},
-                                         ReportedArmy{R"([{"id":0,"index":2147483647}])", squad(3)},
-                                         ReportedArmy{R"([null])", squad(3)},
-                                         ReportedArmy{R"([null,{"id":1,"index":1}])", squad(3)}));
+INSTANTIATE_TEST_SUITE_P(
+    , PvpReportedArmy,
+    testing::Values(ReportedArmy{R"([{"id":1,"index":99}])", {{1, 99}}, ""},
+                    ReportedArmy{R"([{"id":999,"index":0}])", squad(3),
+                                 "1 of the 1 entries are no troop of the grid, the first id=999"},
+                    ReportedArmy{R"([{"id":1,"index":100}])", squad(3), "the first id=1 index=100"},
+                    ReportedArmy{R"([{"id":1,"index":-7},{"id":1,"index":1}])", squad(3), "1 of the 2 entries"},
+                    ReportedArmy{R"([{"id":0,"index":2147483647}])", squad(3), "the first id=0 index=2147483647"},
+                    ReportedArmy{R"([null])", squad(3), "the first null"},
+                    ReportedArmy{R"([null,{"id":1,"index":1}])", squad(3), "1 of the 2 entries"},
+                    ReportedArmy{"[" + repeated(R"({"id":1,"index":999})", 10000) + "]", squad(3),
+                                 "10000 of the 10000 entries are no troop of the grid"},
+                    ReportedArmy{R"([{"id":1,"index":0},{"id":2,"index":0},{"id":1,"index":0}])",
+                                 {{1, 0}},
+                                 "2 troops stand on a tile that an earlier one holds"}));
 
 class PvpFaultyCaller : public PvpTest {
   void TearDown() override { session.quit(); }
@@ -160,8 +175,6 @@ TEST_F(PvpServer, TheResidentsAreAsStrongAsTheServerSays) {
     EXPECT_LE(std::ssize(base.troopInfos), base.buildingInfos.at(0).level * 12) << player.userName;
   }
 }
-
-std::string repeated(const std::string& element, int count) { return text::join(std::vector(count, element), ","); }
 
 struct Failure {
   int status;
@@ -248,6 +261,52 @@ TEST_F(PvpServer, OnlyTheFirstHundredRivalsAreLookedAt) {
   play(
       "expect seen log 'offers 101 rivals, of which the first 100 are looked at'\n"
       "expect not seen log 'GetRevals foe-'");
+}
+
+/// Whether the player changes the base before leaving the mode.
+class PvpLateLogIn : public PvpTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PvpLateLogIn, IsMergedWhenTheModeCloses) {
+  const bool isChangedInTheMode = GetParam();
+  sandbox().web().reply("/login", 500, "");
+  boot(squad(4));
+  enter();
+  reply("/login", robbed);
+  mode().server->checkLogin({});
+  play("until 5 seen log 'afterLogin waits for the mode to close'");
+  if (isChangedInTheMode) mode().OnBuyAlly(1, 4);
+  play("wait 6");
+  // The server has the change, so only the base as it was when the reply came tells that the reply is older.
+  if (isChangedInTheMode) play("expect pref mem_flag_pushbattle 0");
+  EXPECT_EQ(DataManager::Gold(), 1000);
+  leave();
+  EXPECT_EQ(DataManager::Gold(), 1500);
+  // A base that was changed in the mode is newer than the reply, and the server has it from its pushes.
+  EXPECT_EQ(saved().troopInfos, isChangedInTheMode ? squad(5) : squad(1));
+  EXPECT_EQ(saved().buildingInfos[1].isBroken, isChangedInTheMode ? 0 : 1);
+  play("expect pref game_res_gold 1500");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PvpLateLogIn, testing::Bool());
+
+TEST_F(PvpServer, ARivalWhoIsThePlayerIsSkipped) {
+  const UserData me{.userId = "me", .money = 5, .battle = {0, squad(2), {{centerId, 1}}}};
+  const UserData foe{.userId = "foe", .money = 7, .battle = {0, squad(1), {{centerId, 1}}}};
+  reply("getListUser", fmt::format(R"({{"status":1,"dataUser":[{0},{0},{1}]}})", writeRecord(me), writeRecord(foe)));
+  boot(squad(3));
+  enter();
+  meetRival();
+  play("expect seen log 'GetRevals foe-'\n expect not seen log 'GetRevals me-'");
+  EXPECT_THAT(traced("log", "offers the player as a rival, who is skipped"), SizeIs(1));
+}
+
+TEST_F(PvpServer, ARivalsTroopsOnOneTileAreOneTroop) {
+  offerRival(Army(100, {1, 0}));
+  boot(squad(3));
+  enter();
+  meetRival();
+  play("expect text PVPBattleScreen.populationText 1\n expect text PVPBattleScreen.powerText 315");
+  EXPECT_THAT(traced("log", "99 troops of the rival stand on a tile that an earlier one holds"), SizeIs(1));
 }
 
 /// Players in processes of their own, whose requests reach this process's sandbox over a real port.

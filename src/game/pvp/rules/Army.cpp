@@ -1,5 +1,7 @@
 #include "game/pvp/rules/Army.h"
 
+#include <set>
+
 #include "base/Numbers.h"
 #include "game/pvp/troops/PVPTroop.h"
 #include "game/pvp/troops/PVPTroopContainerSO.h"
@@ -29,13 +31,21 @@ bool standsOnGrid(const TroopInfo& info, const PVPTroopContainerSO& catalogue, i
   return info.index >= 0 && info.index < tileCount && catalogue.GetTroopInfo(info.id);
 }
 
+Army firstOfEachTile(const Army& army) {
+  Army apart;
+  std::set<int> held;
+  for (const TroopInfo& info : army) {
+    if (held.insert(info.index).second) apart.push_back(info);
+  }
+  return apart;
+}
+
 Army placeable(const Army& army, const PVPTroopContainerSO& catalogue, int tileCount) {
   Army standing;
   for (const TroopInfo& info : army) {
-    if (std::ssize(standing) == tileCount) break;
     if (standsOnGrid(info, catalogue, tileCount)) standing.push_back(info);
   }
-  return standing;
+  return firstOfEachTile(standing);
 }
 
 } // namespace brixo::ZAV::PVP

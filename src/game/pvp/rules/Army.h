@@ -20,7 +20,9 @@ int priceOf(const Army& army, const PVPTroopContainerSO& catalogue);
 
 /// A known troop on one of the tiles.
 bool standsOnGrid(const TroopInfo& info, const PVPTroopContainerSO& catalogue, int tileCount);
-/// The entries that can stand on a grid: known troops on its tiles, and no more of them than it has tiles.
+/// The army less each troop that stands on a tile which an earlier one holds.
+Army firstOfEachTile(const Army& army);
+/// The entries that can stand on a grid: known troops on its tiles, one to a tile.
 Army placeable(const Army& army, const PVPTroopContainerSO& catalogue, int tileCount);
 
 } // namespace brixo::ZAV::PVP

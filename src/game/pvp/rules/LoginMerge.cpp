@@ -1,5 +1,7 @@
 #include "game/pvp/rules/LoginMerge.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,21 +14,30 @@
 namespace brixo::ZAV::PVP {
 namespace {
 
-/// The army of the report, or none when an entry is no troop of the grid, each of which is logged.
+/// The army of the report, one troop to a tile, or none when an entry is no troop of the grid.
 std::optional<Army> troopsOf(const std::vector<std::optional<TroopInfo>>& entries, const PVPTroopContainerSO& catalogue,
                              int tileCount) {
   Army army;
-  bool isAll = true;
+  size_t strays = 0;
+  std::string firstStray;
   for (const std::optional<TroopInfo>& entry : entries) {
     if (entry && standsOnGrid(*entry, catalogue, tileCount)) {
       army.push_back(*entry);
-      continue;
+    } else if (strays++ == 0) {
+      firstStray = entry ? fmt::format("id={} index={}", entry->id, entry->index) : "null";
     }
-    const std::string said = entry ? fmt::format("id={} index={}", entry->id, entry->index) : "null";
-    logLine("checkpvp: afterLogin {} is no troop of the grid, and the army is kept", said);
-    isAll = false;
   }
-  return isAll ? std::optional(std::move(army)) : std::nullopt;
+  if (strays > 0) {
+    logLine("checkpvp: afterLogin {} of the {} entries are no troop of the grid, the first {}, and the army is kept",
+            strays, entries.size(), firstStray);
+    return std::nullopt;
+  }
+  Army apart = firstOfEachTile(army);
+  if (apart.size() < army.size()) {
+    logLine("checkpvp: afterLogin {} troops stand on a tile that an earlier one holds, and are left out",
+            army.size() - apart.size());
+  }
+  return apart;
 }
 
 /// A level of the server's outside 0 to 5 is none, and the building keeps its own.
@@ -38,14 +49,16 @@ int mergedLevel(const BuildingInfo& ours, int reported) {
 
 } // namespace
 
-int countedWins(int reported) {
-  if (reported <= mostDefences) return reported;
-  logLine("checkpvp: afterLogin count_win={} is cut to {}, the most defences that a log-in counts", reported,
-          mostDefences);
-  return mostDefences;
+int mostDefences(int gold) { return (std::numeric_limits<int>::max() - std::max(gold, 0)) / goldForDefence; }
+
+int countedWins(int reported, int gold) {
+  const int most = mostDefences(gold);
+  if (reported <= most) return reported;
+  logLine("checkpvp: afterLogin count_win={} is cut to {}, the most defences that a log-in counts", reported, most);
+  return most;
 }
 
-int defenceReward(int countWin) { return saturatingMultiply(countWin, 500); }
+int defenceReward(int countWin) { return saturatingMultiply(countWin, goldForDefence); }
 
 int defencePenalty(int gold, int countLose) { return static_cast<int>(gold / (int64_t{countLose} * 2)); }
 

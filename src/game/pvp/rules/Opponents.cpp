@@ -1,7 +1,9 @@
 #include "game/pvp/rules/Opponents.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "base/Log.h"
 #include "base/Random.h"
 #include "game/common/Utilities.h"
 #include "game/pvp/rules/Army.h"
@@ -62,6 +64,12 @@ std::optional<UserData> pickRival(const std::vector<UserData>& offered, const PV
   if (usable.empty()) return std::nullopt;
   UserData rival = *rng().pick(usable);
   for (BuildingInfo& info : rival.battle.buildingInfos) info.level = std::clamp(info.level, 0, highestLevel);
+  Army& troops = rival.battle.troopInfos;
+  if (Army apart = firstOfEachTile(troops); apart.size() < troops.size()) {
+    logLine("checkpvp: GetRevals {} troops of the rival stand on a tile that an earlier one holds, and are left out",
+            troops.size() - apart.size());
+    troops = std::move(apart);
+  }
   return rival;
 }
 

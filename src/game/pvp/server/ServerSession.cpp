@@ -1,5 +1,7 @@
 #include "game/pvp/server/ServerSession.h"
 
+#include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "base/Log.h"
@@ -18,18 +20,29 @@
 namespace brixo::ZAV::PVP {
 namespace {
 
+PVPData& savedBase() { return DataManager::Instance()->userDataObj.battle; }
+
 void addDefenceGold(int amount) { GameRes::AddRes(RES_type::GOLD, amount, {.desUpdate = "winBattle"}); }
 
 /// One of them is fought, picked at random, and a server offers some ten of about the player's strength.
 constexpr size_t mostRivals = 100;
 
+/// The first `mostRivals` that are someone else: a fight against the player's own base would be reported with the
+/// player as both winner and loser.
 std::vector<UserData> rivalsOf(const std::optional<io::GetListRivalsResult>& re) {
   if (!re || re->status != 1) return {};
   const std::vector<UserData>& offered = re->dataUser;
-  if (offered.size() <= mostRivals) return offered;
-  logLine("checkpvp: GetRevals the server offers {} rivals, of which the first {} are looked at", offered.size(),
-          mostRivals);
-  return {offered.begin(), offered.begin() + mostRivals};
+  if (offered.size() > mostRivals) {
+    logLine("checkpvp: GetRevals the server offers {} rivals, of which the first {} are looked at", offered.size(),
+            mostRivals);
+  }
+  std::vector<UserData> rivals;
+  for (const UserData& rival : offered | std::views::take(mostRivals)) {
+    if (rival.userId != GameHelper::deviceid()) rivals.push_back(rival);
+  }
+  if (rivals.size() < std::min(offered.size(), mostRivals))
+    logLine("checkpvp: GetRevals the server offers the player as a rival, who is skipped");
+  return rivals;
 }
 
 } // namespace
@@ -52,15 +65,29 @@ void ServerSession::onLoginOutcome(const std::optional<io::LoginApiResult>& re) 
 }
 
 void ServerSession::afterLogin(const std::optional<io::LoginApiResult>& re) {
-  if (!re || re->status != 1 || pvpManager) return;
-  if (re->count_win > 0) addDefenceGold(defenceReward(countedWins(re->count_win)));
-  if (re->count_lose > 0) addDefenceGold(-defencePenalty(DataManager::Gold(), re->count_lose));
+  if (!re || re->status != 1) return;
+  if (!pvpManager) return merge(*re, true);
+  logLine("checkpvp: afterLogin waits for the mode to close");
+  host.startRoutine(mergeWhenClosed(*re, writeRecord(savedBase())));
+}
 
-  DataManager& data = *DataManager::Instance();
-  PVPData& saved = data.userDataObj.battle;
-  if (re->battle && !BasePusher::isServerBehind()) mergeBase(saved, *re->battle, container, homeTiles());
+Routine ServerSession::mergeWhenClosed(io::LoginApiResult re, std::string answeredBase) {
+  while (pvpManager) co_await nextFrame();
+  merge(re, writeRecord(savedBase()) == answeredBase);
+}
+
+void ServerSession::merge(const io::LoginApiResult& re, bool isBaseAsAnswered) {
+  const int gold = DataManager::Gold();
+  if (re.count_win > 0) addDefenceGold(defenceReward(countedWins(re.count_win, gold)));
+  if (re.count_lose > 0) addDefenceGold(-defencePenalty(DataManager::Gold(), re.count_lose));
+
+  PVPData& saved = savedBase();
+  // A base that the player changed in the mode is newer than the server's, which its pushes have replaced.
+  if (re.battle && !isBaseAsAnswered) logLine("checkpvp: afterLogin the base has changed since the reply and is kept");
+  if (re.battle && isBaseAsAnswered && !BasePusher::isServerBehind())
+    mergeBase(saved, *re.battle, container, homeTiles());
   logLine("checkpvp: afterLogin p={}", saved.troopInfos.size());
-  data.SaveData();
+  DataManager::Instance()->SaveData();
   checkPushDataBattle(pushAtOnce);
 }
 

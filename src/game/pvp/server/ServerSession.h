@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,10 @@ private:
 
   void onLoginOutcome(const std::optional<io::LoginApiResult>& re);
   void afterLogin(const std::optional<io::LoginApiResult>& re);
+  /// The server counts a reply's defences as paid once it has sent it, so one that comes while the mode is open waits
+  /// for the mode to close. `answeredBase` is the saved base as it was when the reply came.
+  Routine mergeWhenClosed(io::LoginApiResult re, std::string answeredBase);
+  void merge(const io::LoginApiResult& re, bool isBaseAsAnswered);
 
   Component& host;
   const Ref<PVPManager>& pvpManager;
