@@ -89,6 +89,15 @@ std::optional<std::string> readOnlyCause(const fs::path& path) {
   return std::nullopt;
 }
 
+/// A value of a type that its reader does not expect, as the log shows it.
+std::string shownValue(const Preferences::Value& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    constexpr size_t shown = 40;
+    return fmt::format("the text \"{}{}\"", text->substr(0, shown), text->size() > shown ? "…" : "");
+  }
+  return "the real number " + Preferences::toText(value);
+}
+
 } // namespace
 
 Preferences::Preferences() = default;
@@ -188,15 +197,19 @@ void Preferences::restore(const fs::path& path) {
   file_ = std::make_unique<PreferenceFile>(path);
 }
 
-void Preferences::take(StoredPreferences contents, bool mend) {
-  values_ = std::move(contents.values);
-  if (contents.misfits.empty()) return;
-  Values good;
+Preferences::Values Preferences::goodCopysValues() const {
   try {
-    if (fs::exists(goodCopyOf(path_))) good = readGoodCopy(path_).values;
+    if (!path_.empty() && fs::exists(goodCopyOf(path_))) return readGoodCopy(path_).values;
   } catch (const std::runtime_error&) {
     // Then no value of the copy can be used.
   }
+  return {};
+}
+
+void Preferences::take(StoredPreferences contents, bool mend) {
+  values_ = std::move(contents.values);
+  if (contents.misfits.empty()) return;
+  const Values good = goodCopysValues();
   for (const auto& [key, fault] : contents.misfits) {
     const auto known = good.find(key);
     logLine("The preference {} {}; {}", key, fault,
@@ -255,6 +268,27 @@ float Preferences::getFloat(std::string_view key, float fallback) const { return
 
 std::string Preferences::getText(std::string_view key, std::string_view fallback) const {
   return get(key, std::string(fallback));
+}
+
+int Preferences::getInt(std::string_view key, int fallback, int least) {
+  const auto fits = [least](const Value& value) {
+    const int* whole = std::get_if<int>(&value);
+    return whole && *whole >= least;
+  };
+  const std::optional<Value> stored = find(key);
+  if (!stored) return fallback;
+  if (fits(*stored)) return std::get<int>(*stored);
+  const std::string fault =
+      std::holds_alternative<int>(*stored)
+          ? fmt::format("holds {}, which is below {}, the least that it may hold", toText(*stored), least)
+          : fmt::format("holds {} where a whole number is read", shownValue(*stored));
+  const Values good = goodCopysValues();
+  const auto known = good.find(key);
+  const bool isKnown = known != good.end() && fits(known->second);
+  logLine("The preference {} {}; {}", key, fault,
+          isKnown ? "the last good copy's value is used" : "it counts as absent");
+  isKnown ? set(key, known->second) : remove(key);
+  return isKnown ? std::get<int>(known->second) : fallback;
 }
 
 std::optional<Preferences::Value> Preferences::find(std::string_view key) const {

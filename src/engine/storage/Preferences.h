@@ -49,6 +49,10 @@ public:
   float getFloat(std::string_view key, float fallback = 0) const;
   std::string getText(std::string_view key, std::string_view fallback = "") const;
   std::optional<Value> find(std::string_view key) const;
+  /// A whole number that its reader knows the game keeps under `key` at `least` or more, such as a count. A value of
+  /// another type, or a smaller one, was never stored by the game: it gives way to the last good copy's value, or to
+  /// none, with a line of the log that names the key and what it held, and the save is mended.
+  int getInt(std::string_view key, int fallback, int least);
   bool has(std::string_view key) const { return find(key).has_value(); }
 
   void setInt(std::string_view key, int value) { set(key, value); }
@@ -85,6 +89,8 @@ private:
   template <class T>
   T get(std::string_view key, T fallback) const;
   void noteChange(std::string_view key);
+  /// The values of the last good copy; none when it cannot be read.
+  Values goodCopysValues() const;
   bool write(bool sync);
   void open(const std::filesystem::path& path);
   /// Puts the last good copy in the place of a damaged or emptied save, as `trouble` says, and names the damaged file

@@ -22,8 +22,8 @@ public:
   static inline Event<int, int, float> OnAddGold;
 
   static constexpr StoredInt indexColor{"zav_index_color"};
-  static constexpr StoredInt CountWinPVP{"count_win_pvp"};
-  static constexpr StoredInt CountLosePVP{"count_lose_pvp"};
+  static constexpr StoredInt CountWinPVP{.key = "count_win_pvp", .isCount = true};
+  static constexpr StoredInt CountLosePVP{.key = "count_lose_pvp", .isCount = true};
 
   /// Changed in place; `SaveData` stores it.
   UserData userDataObj;

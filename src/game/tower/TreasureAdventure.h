@@ -32,7 +32,7 @@ public:
     ACTION,
   };
 
-  static constexpr StoredInt level{"KS", 1};
+  static constexpr StoredInt level{.key = "KS", .fallback = 1, .isCount = true};
   static constexpr StoredInt themeIndex{"find_treasure_theme_id"};
   /// 1 once the intro has been played through.
   static constexpr StoredInt firstPlay{"first_play_hx"};

@@ -8,8 +8,8 @@ namespace brixo {
 struct AnalyticCommonParam {
   static AnalyticCommonParam Instance() { return {}; }
 
-  static constexpr StoredInt countShowAdsFull{"analy_pr_countShowAdsFull"};
-  static constexpr StoredInt countShowAdsGift{"analy_pr_countShowAdsGift"};
+  static constexpr StoredInt countShowAdsFull{.key = "analy_pr_countShowAdsFull", .isCount = true};
+  static constexpr StoredInt countShowAdsGift{.key = "analy_pr_countShowAdsGift", .isCount = true};
 };
 
 } // namespace brixo

@@ -31,7 +31,7 @@ public:
 
   /// A longer time in the background ends the session.
   static constexpr int64_t SectionTime = 1'800'000;
-  static constexpr StoredInt SessionNumber{"log_session_number"};
+  static constexpr StoredInt SessionNumber{.key = "log_session_number", .isCount = true};
   /// 0 on the first day.
   static constexpr StoredInt ActiveDay{"active_day", -1};
   static constexpr StoredInt IsAllowTracking{"user_allow_track_ads"};

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view tokenKey = "get_gcm_id";
 constexpr StoredInt isPushEnabled{"is_enable_push_notification", 1};
 constexpr StoredInt lastRequestTime{"mem_t_req_noti"};
-constexpr StoredInt requestCount{"mem_count_req_noti"};
+constexpr StoredInt requestCount{.key = "mem_count_req_noti", .isCount = true};
 
 int64_t secondsBetweenRequests(int requestsMade) {
   return requestsMade < 2 ? 86400 : requestsMade < 4 ? 172800 : 432000;

@@ -11,7 +11,7 @@
 namespace brixo {
 namespace {
 
-constexpr StoredInt storedCommonLevel{"game_res_lv_cm", 1};
+constexpr StoredInt storedCommonLevel{.key = "game_res_lv_cm", .fallback = 1, .isCount = true};
 constexpr int missingAmount = -100000234;
 
 int lvCommon = -1;
@@ -40,7 +40,7 @@ int GameRes::LevelCommon() {
 }
 
 int GameRes::GetLevel(std::string_view nameLevel) {
-  return nameLevel.empty() ? LevelCommon() : prefs().getInt(levelKey(nameLevel), 1);
+  return nameLevel.empty() ? LevelCommon() : prefs().getInt(levelKey(nameLevel), 1, 0);
 }
 
 void GameRes::SetLevel(std::string_view nameLevel, int lv) {
@@ -60,7 +60,7 @@ void GameRes::transLevelOld2New() {
 }
 
 int GameRes::getRes(std::string_view nameRes, int defaultva) {
-  const int amount = prefs().getInt(amountKey(nameRes), missingAmount);
+  const int amount = prefs().getInt(amountKey(nameRes), missingAmount, 0);
   if (amount != missingAmount) return amount;
   if (defaultva != 0) prefs().setInt(amountKey(nameRes), defaultva);
   return defaultva;

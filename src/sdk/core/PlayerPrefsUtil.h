@@ -6,9 +6,9 @@ namespace brixo {
 
 /// The counters of the game's matches: `++PlayerPrefsUtil::PlayCount`.
 struct PlayerPrefsUtil {
-  static constexpr StoredInt PlayCount{"game_play_count"};
-  static constexpr StoredInt WinCount{"win_count"};
-  static constexpr StoredInt SurvivalPlayCount{"survival_play_count"};
+  static constexpr StoredInt PlayCount{.key = "game_play_count", .isCount = true};
+  static constexpr StoredInt WinCount{.key = "win_count", .isCount = true};
+  static constexpr StoredInt SurvivalPlayCount{.key = "survival_play_count", .isCount = true};
 };
 
 } // namespace brixo

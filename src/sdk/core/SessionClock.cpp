@@ -16,10 +16,10 @@ namespace {
 constexpr int sessionGapSeconds = 1800;
 constexpr float stampInterval = 5;
 
-constexpr StoredInt storedSessions{"mem_gl_count_play"};
+constexpr StoredInt storedSessions{.key = "mem_gl_count_play", .isCount = true};
 constexpr StoredInt storedStamp{"mem_gl_time_session_play"};
-constexpr StoredInt storedActiveDays{"mem_gl_count_acdy"};
-constexpr StoredInt storedPlayTime{"mem_tot_tim_gpla"};
+constexpr StoredInt storedActiveDays{.key = "mem_gl_count_acdy", .isCount = true};
+constexpr StoredInt storedPlayTime{.key = "mem_tot_tim_gpla", .isCount = true};
 constexpr StoredInt lastDay{"mem_day_4new", -1}, lastMonth{"mem_month_4new", -1}, lastYear{"mem_year_4new", -1};
 constexpr std::string_view timeInGameKey = "mem_tenter_game", timeInSessionKey = "mem_tenter_session";
 
@@ -59,8 +59,10 @@ void SessionClock::tick() {
 
 bool SessionClock::checkNewSession(std::string_view from, float dt) {
   const int64_t now = SdkUtil::CurrentTimeMilis() / 1000;
-  // The stamp is stored in 32 bits. Read as unsigned, it still measures the gap after 2038.
-  const bool isNew = now - static_cast<uint32_t>(time4SessionGame) > sessionGapSeconds;
+  // The stamp is stored in 32 bits, so the gap is taken modulo 2^32: it still holds after 2038, and a stamp that lies
+  // decades ahead, as -1 does, is an old one rather than one that the clock must first reach. 0 is no stamp yet.
+  const auto since = static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(time4SessionGame));
+  const bool isNew = time4SessionGame == 0 || since > sessionGapSeconds;
   if (isNew) {
     counSessionGame = saturatingAdd(counSessionGame, 1);
     storedSessions = counSessionGame;

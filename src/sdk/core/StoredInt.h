@@ -11,8 +11,10 @@ namespace brixo {
 struct StoredInt {
   std::string_view key;
   int fallback = 0;
+  /// A count or an amount, which the game never stores below zero: another value is refused where it is read.
+  bool isCount = false;
 
-  int get() const { return prefs().getInt(key, fallback); }
+  int get() const { return isCount ? prefs().getInt(key, fallback, 0) : prefs().getInt(key, fallback); }
   operator int() const { return get(); }
   void operator=(int value) const { prefs().setInt(key, value); }
   void operator++() const { *this = saturatingAdd(get(), 1); }

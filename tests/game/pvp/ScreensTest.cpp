@@ -32,6 +32,40 @@ protected:
   static void storePortrait() { ImageLoader::SaveTexture(flagOf("us"), "stored-portrait"); }
 };
 
+TEST_F(PvpScreens, CountsBelowZeroAndAmountsOfAnotherTypeGiveWayToTheLastGoodCopysValues) {
+  const PVPData base{.troopInfos = squad(1), .buildingInfos = {{centerId, 1}, {barracksId, 1}}};
+  prefs().setText("zav_user_data", writeRecord(UserData{.userName = "Zoë M", .battle = base}));
+  const std::pair<std::string, int> kept[] = {{"game_res_gold", 5000},  {"survival_play_count", 2},
+                                              {"buy_soldier_count", 8}, {"mem_show_rank", 1},
+                                              {"mem_gl_count_play", 3}, {"game_res_lv_cm", 4}};
+  for (const auto& [key, value] : kept) prefs().setInt(key, value);
+  ASSERT_TRUE(prefs().commit());
+  prefs().keepGoodCopy();
+  // Values that no version of the game stores.
+  for (const auto& [key, value] : kept) prefs().setInt(key, -1);
+  prefs().setText("game_res_gold", "5000");
+  // A stamp of the last session that lies decades ahead is an old one, measured in 32 bits.
+  prefs().setInt("mem_gl_time_session_play", -1);
+  play(R"(pref cf_open_ad_showat int 0
+          pref pvp_first_match int 1
+          set device.id '"me"'
+          start
+          until 10 shown MainScreen
+          wait 2)");
+  enter();
+  play("expect shown PVPHomeScreen.findMatchBtn\n expect shown PVPHomeScreen.rankButton");
+  for (const auto& [key, value] : kept) {
+    const std::string held = key == "game_res_gold" ? "holds the text \"5000\" where a whole number is read"
+                                                    : "holds -1, which is below 0, the least that it may hold";
+    EXPECT_THAT(traced("log", "The preference " + key + " "),
+                testing::ElementsAre(testing::EndsWith(held + "; the last good copy's value is used")))
+        << key;
+  }
+  EXPECT_EQ(prefs().getInt("game_res_gold"), 5000);
+  EXPECT_EQ(prefs().getInt("mem_gl_count_play"), 4) << "one more session";
+  EXPECT_EQ(prefs().getInt("game_res_lv_cm"), 4);
+}
+
 TEST_F(PvpScreens, ARivalsBuildingTakesNoTapOnTheWayHome) {
   boot(squad(1));
   enter();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <climits>
 
 #include "engine/storage/Preferences.h"
@@ -8,6 +10,7 @@ namespace brixo {
 namespace {
 
 using GameResTest = AppTest;
+using testing::ElementsAre;
 using enum RES_type;
 
 TEST_F(GameResTest, EveryLevelGainedCountsTowardsTheCommonOne) {
@@ -26,6 +29,30 @@ TEST_F(GameResTest, AMissingAmountStoresOnlyADefaultOtherThanZero) {
   EXPECT_EQ(GameRes::getRes(GOLD, 0), 0);
   EXPECT_EQ(GameRes::getRes(GEM, 5), 5);
   play("expect not stored game_res_gold\nexpect pref game_res_gem 5");
+}
+
+TEST_F(GameResTest, AnAmountOrALevelThatTheGameNeverStoresCountsAsAbsentAndIsMended) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"game_res_gold int -1", "holds -1, which is below 0, the least that it may hold"},
+      {"game_res_gold int -100000234", "holds -100000234, which is below 0, the least that it may hold"},
+      {"game_res_gold text 5000", "holds the text \"5000\" where a whole number is read"},
+      {"game_res_gold float 5000", "holds the real number 5000 where a whole number is read"},
+      {"game_res_lv_normal int -1", "holds -1, which is below 0, the least that it may hold"},
+      {"game_res_lv_survival text 9", "holds the text \"9\" where a whole number is read"},
+  };
+  play("start");
+  for (const auto& [stored, held] : cases) {
+    const std::string key = stored.substr(0, stored.find(' '));
+    play("mark\n pref " + stored);
+    const int read = key == "game_res_gold" ? GameRes::getRes(GOLD) : GameRes::GetLevel(key.substr(12));
+    EXPECT_EQ(read, key == "game_res_gold" ? 0 : 1) << stored;
+    EXPECT_THAT(traced("log", "The preference "),
+                ElementsAre(testing::EndsWith(fmt::format("The preference {} {}; it counts as absent", key, held))))
+        << stored;
+    EXPECT_FALSE(prefs().has(key)) << stored;
+  }
+  GameRes::AddRes(GOLD, 1000);
+  EXPECT_EQ(GameRes::getRes(GOLD), 1000);
 }
 
 TEST_F(GameResTest, OverspendingStoresZeroAndReportsTheWholeSum) {

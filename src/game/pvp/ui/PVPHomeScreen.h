@@ -40,8 +40,8 @@ public:
   static void BackToMenu();
 
 private:
-  static constexpr StoredInt buySoldierCount{"buy_soldier_count"};
-  static constexpr StoredInt showsRank{"mem_show_rank"};
+  static constexpr StoredInt buySoldierCount{.key = "buy_soldier_count", .isCount = true};
+  static constexpr StoredInt showsRank{.key = "mem_show_rank", .isCount = true};
 
   static bool isMissionDone() { return buySoldierCount > 7; }
   void showMission();

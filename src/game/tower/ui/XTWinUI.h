@@ -18,7 +18,7 @@ namespace brixo::Treasure {
 class XTWinUI : public TowerPanel {
 public:
   /// The next level whose victory pays a little extra.
-  static constexpr StoredInt levelBonus{"bnlvcount", 6};
+  static constexpr StoredInt levelBonus{.key = "bnlvcount", .fallback = 6, .isCount = true};
 
   /// The needle's angle, in degrees.
   float currentPoint = 0;

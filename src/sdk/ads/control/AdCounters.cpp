@@ -10,7 +10,7 @@ namespace brixo {
 namespace {
 
 constexpr std::string_view fullBudgetKey = "mem_ads_count_showFull", giftBudgetKey = "mem_ads_count_showGift";
-constexpr StoredInt totalShows{"mem_count_to_show"}, lastMilestone{"point_last_log_vipads"};
+constexpr StoredInt totalShows{.key = "mem_count_to_show", .isCount = true}, lastMilestone{"point_last_log_vipads"};
 constexpr StoredInt dayReturn{"analy_pr_dayReturn", -1};
 
 void spend(int& budget, std::string_view key) {

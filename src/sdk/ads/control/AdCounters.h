@@ -22,7 +22,8 @@ public:
   static void logCountTotal();
   void checkLogVipAds() const;
 
-  static constexpr StoredInt fullShows{"count_full_4_point"}, giftShows{"count_gift_4_point"};
+  static constexpr StoredInt fullShows{.key = "count_full_4_point", .isCount = true},
+      giftShows{.key = "count_gift_4_point", .isCount = true};
   static inline int countTotalShowAds = 0;
   /// The ads that may still show today.
   int countFullShowOfDay = 0, countGiftShowOfDay = 0;

@@ -13,7 +13,7 @@ namespace {
 
 using namespace adId;
 
-constexpr StoredInt storedCount{"mem_num_fullrw"}, storedSeconds{"mem_fullrw_tshow"};
+constexpr StoredInt storedCount{.key = "mem_num_fullrw", .isCount = true}, storedSeconds{"mem_fullrw_tshow"};
 
 enum Mode { AsInterstitial, AsRewarded, InterstitialFirst, RewardedFirst, MediatorsFirst };
 
