@@ -51,14 +51,6 @@ Number parseNumber(std::string_view text, std::string_view kind) {
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-std::string mapLetters(std::string_view text, wint_t (*change)(wint_t, locale_t)) {
-  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-  static const locale_t rules = unicode ? unicode : newlocale(LC_CTYPE_MASK, "C", nullptr);
-  std::u32string characters = decode(text);
-  for (char32_t& character : characters) character = change(character, rules);
-  return encode(characters);
-}
-
 /// Takes the first character off a text that is not empty.
 char32_t takeCharacter(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
@@ -90,6 +82,66 @@ std::optional<char> hexByte(std::string_view digits) {
   const char* end = digits.data() + digits.size();
   if (digits.size() != 2 || std::from_chars(digits.data(), end, byte, 16).ptr != end) return std::nullopt;
   return static_cast<char>(byte);
+}
+
+const locale_t& unicodeRules() {
+  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+  static const locale_t rules = unicode ? unicode : newlocale(LC_CTYPE_MASK, "C", nullptr);
+  return rules;
+}
+
+std::string mapLetters(std::string_view text, wint_t (*change)(wint_t, locale_t)) {
+  std::u32string characters = decode(text);
+  for (char32_t& character : characters) character = change(character, unicodeRules());
+  return encode(characters);
+}
+
+constexpr char32_t escape = 0x1B, controlSequence = 0x9B, bell = 0x07, joiner = 0x200D;
+
+bool isControl(char32_t character) { return iswcntrl_l(character, unicodeRules()); }
+
+/// Where an escape sequence that starts at `at` ends: a control sequence after its final byte, an operating system
+/// command after its terminator, and any other escape after itself.
+size_t escapeEnd(std::u32string_view characters, size_t at) {
+  const auto character = [characters](size_t i) { return i < characters.size() ? characters[i] : char32_t{0}; };
+  const bool isShort = characters[at] == controlSequence;
+  const char32_t kind = isShort ? U'[' : character(at + 1);
+  size_t end = isShort ? at + 1 : at + 2;
+  if (kind == U'[') {
+    while (character(end) >= 0x20 && character(end) <= 0x3F) ++end;
+    return character(end) >= 0x40 && character(end) <= 0x7E ? end + 1 : end;
+  }
+  if (kind != U']') return at + 1;
+  while (end < characters.size() && character(end) != bell && character(end) != escape) ++end;
+  if (character(end) == bell) return end + 1;
+  return character(end + 1) == U'\\' ? end + 2 : end;
+}
+
+std::u32string withoutControls(std::u32string_view characters) {
+  std::u32string kept;
+  for (size_t at = 0; at < characters.size();) {
+    if (characters[at] == escape || characters[at] == controlSequence) {
+      at = escapeEnd(characters, at);
+    } else if (isControl(characters[at])) {
+      ++at;
+    } else {
+      kept += characters[at++];
+    }
+  }
+  return kept;
+}
+
+bool isRegionalIndicator(char32_t character) { return character >= 0x1F1E6 && character <= 0x1F1FF; }
+
+/// Whether `character` belongs to the same character as a reader sees it as the one before it.
+bool extends(char32_t before, char32_t character, bool pairsFlag) {
+  static const wctype_t combining = wctype_l("combining", unicodeRules());
+  const bool isModifier = character >= 0x1F3FB && character <= 0x1F3FF;
+  const bool isTag = character >= 0xE0020 && character <= 0xE007F;
+  const bool isVowelOrFinal =
+      (character >= 0x1160 && character <= 0x11FF) || (character >= 0xD7B0 && character <= 0xD7FF);
+  const bool isMark = combining && iswctype_l(character, combining, unicodeRules());
+  return before == joiner || character == joiner || isMark || isModifier || isTag || isVowelOrFinal || pairsFlag;
 }
 
 } // namespace
@@ -188,6 +240,20 @@ std::string cut(std::string_view text, size_t first, size_t count) {
   text = afterCharacters(text, first);
   text.remove_suffix(afterCharacters(text, count).size());
   return std::string(text);
+}
+
+std::string readable(std::string_view text, size_t most) {
+  const std::u32string characters = withoutControls(decode(text));
+  size_t end = 0;
+  bool pairsFlag = false;
+  for (size_t at = 0; at < characters.size() && at <= most; ++at) {
+    const bool joins = at > 0 && extends(characters[at - 1], characters[at], pairsFlag);
+    pairsFlag = !joins && isRegionalIndicator(characters[at]) && at + 1 < characters.size() &&
+                isRegionalIndicator(characters[at + 1]);
+    if (!joins) end = at;
+  }
+  if (characters.size() <= most) end = characters.size();
+  return encode(std::u32string_view(characters).substr(0, end));
 }
 
 std::string percentEncode(std::string_view text) {

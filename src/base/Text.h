@@ -62,6 +62,10 @@ std::string encode(std::u32string_view characters);
 size_t length(std::string_view text);
 /// At most `count` characters from character `first` on.
 std::string cut(std::string_view text, size_t first, size_t count = std::string::npos);
+/// What a player can be shown of a text from outside, such as a name: without control characters or the terminal
+/// escape sequences they start, and with at most `most` characters, cut where a character as a reader sees it ends,
+/// so that a letter keeps its accents and an emoji its joiners and modifiers.
+std::string readable(std::string_view text, size_t most = std::string::npos);
 
 /// For a query value: every byte except letters, digits and "-._~" becomes %XX.
 std::string percentEncode(std::string_view text);

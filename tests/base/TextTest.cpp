@@ -42,6 +42,30 @@ TEST(Text, CountsAndCutsInCharacters) {
   EXPECT_EQ(text::encode(text::decode("a\xE2\x82😀")), "a\uFFFD\uFFFD😀");
 }
 
+TEST(Text, ReadableTextsLoseControlsAndKeepWholeCharacters) {
+  const struct {
+    std::string_view text;
+    size_t most;
+    std::string_view shown;
+  } cases[] = {
+      {"one\ntwo\r\nthree\tfour\x7F\u0085", 40, "onetwothreefour"},
+      {"\x1B[31mred\x1B[0m", 40, "red"},
+      {"\x1B]0;title\x07name\x1B]2;x\x1B\\!", 40, "name!"},
+      {"\u009B1mbold\x1B", 40, "bold"},
+      {"user359866😀👨‍👩‍👧‍👦", 14, "user359866😀"},
+      {"user359866😀👨‍👩‍👧‍👦", 17, "user359866😀"},
+      {"user359866😀👨‍👩‍👧‍👦", 18, "user359866😀👨‍👩‍👧‍👦"},
+      {"ab👍🏽c", 4, "ab👍🏽"},
+      {"ab👍🏽c", 3, "ab"},
+      {"Zoe\u0301e", 3, "Zo"},
+      {"Zoe\u0301e", 4, "Zoe\u0301"},
+      {"🇫🇷🇩🇪", 3, "🇫🇷"},
+      {"❤️x", 1, ""},
+      {"", 5, ""},
+  };
+  for (const auto& [text, most, shown] : cases) EXPECT_EQ(text::readable(text, most), shown) << text << " " << most;
+}
+
 TEST(Text, PercentCodingRoundTrips) {
   EXPECT_EQ(text::percentEncode("a b&é~"), "a%20b%26%C3%A9~");
   EXPECT_EQ(text::percentDecode("a+b%26%c3%A9%zz%4"), "a b&é%zz%4");

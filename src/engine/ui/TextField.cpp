@@ -54,10 +54,8 @@ void TextField::onUpdate() {
 }
 
 void TextField::apply(std::string_view typed) {
-  std::string printable(typed);
-  std::erase_if(printable, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
   const size_t room = std::max(0, maxLength - static_cast<int>(text::length(text)));
-  replace(caret_, caret_, maxLength > 0 ? text::cut(printable, 0, room) : printable);
+  replace(caret_, caret_, text::readable(typed, maxLength > 0 ? room : std::string::npos));
 }
 
 void TextField::apply(Key key) {

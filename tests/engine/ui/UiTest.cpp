@@ -200,6 +200,16 @@ TEST_F(UiTest, ATextFieldEditsWholeCharactersAndEndsBeforeTheNextClick) {
   EXPECT_THAT(heard, testing::ElementsAre("Zéüßo", "click", "Zéüßo"));
 }
 
+TEST_F(UiTest, ATextFieldTakesNoControlsAndCutsAtAWholeCharacter) {
+  show(R"({"template": "Kit/Field", "TextField": {"maxLength": 14}})");
+  TextField& field = at("Field").get<TextField>();
+  tap("Field");
+  input().type("user\u0085359866😀👨‍👩‍👧‍👦"), runFrames();
+  EXPECT_EQ(field.text, "user359866😀");
+  input().type("e\u0301!"), runFrames();
+  EXPECT_EQ(field.text, "user359866😀e\u0301!");
+}
+
 TEST_F(UiTest, TheJoystickFloatsToThePressAndLetsGoWhenHidden) {
   show(R"({"template": "Kit/Joystick", "Joystick": {"range": 100}})");
   Joystick& stick = at("Joystick").get<Joystick>();

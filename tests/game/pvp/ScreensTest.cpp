@@ -149,6 +149,20 @@ TEST_F(PvpScreens, AReusedRowOfTheRankingKeepsNothingOfItsLastPlayer) {
   EXPECT_TRUE(flag.node().isShown());
 }
 
+TEST_F(PvpScreens, TheRankingDrawsNamesWithoutTheirControlCharacters) {
+  boot(squad(1));
+  enter();
+  reply("rankbyattack", R"({"status":1,"dataOfUser":[{"userid":"a","username":"one\ntwo\nthree\nfour\nfive\nsix"},
+                            {"userid":"b","username":"\u001b[31mred\u001b[0m"},
+                            {"userid":"c","username":"abcdefghijklmnopqrstuvwxyz👨‍👩‍👧‍👦"}]})");
+  play("tap PVPHomeScreen.rankButton\n until 2 not shown PVPUIRank.loading");
+  const Node& rows = scene().find<PVPUIRank>()->node().findBelow<ScrollList>()->node().child(0);
+  const auto nameOf = [&rows](int row) { return rows.child(row).child(2).get<Label>().text; };
+  EXPECT_EQ(nameOf(0), "onetwothreefourfivesix");
+  EXPECT_EQ(nameOf(1), "red");
+  EXPECT_EQ(nameOf(2), "abcdefghijklmnopqrstuvwxyz");
+}
+
 TEST_F(PvpScreens, ALateAnswerToAClosedRankingIsDropped) {
   boot(squad(1));
   enter();

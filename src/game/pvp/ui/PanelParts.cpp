@@ -20,7 +20,7 @@ void showLevel(const PVPBuilding& building, Label& levelText, Button& upgradeBut
   if (canRise) showPrice(priceText, building.GetUpgradePrice());
 }
 
-std::string displayName(const std::string& name) { return std::string(text::cut(name, 0, 32)); }
+std::string displayName(const std::string& name) { return text::readable(name, 32); }
 
 Vec2 beyond(Edge edge, const Box& box) { return {0, static_cast<float>(edge) * Canvas::around(box.node())->size().y}; }
 

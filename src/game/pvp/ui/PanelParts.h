@@ -15,7 +15,7 @@ class PVPBuilding;
 void showPrice(Label& priceText, int price);
 /// "Level 2" with the price of the next, or "MAX" without the button.
 void showLevel(const PVPBuilding& building, Label& levelText, Button& upgradeButton, Label& priceText);
-/// Another player's name, cut to what a label can hold.
+/// Another player's name as a label can show it: without control characters, and cut at a whole character.
 std::string displayName(const std::string& name);
 
 /// The sign of y on the far side of a screen's edge.
