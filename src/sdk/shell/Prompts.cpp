@@ -5,7 +5,6 @@
 #include "engine/content/Content.h"
 #include "engine/net/Http.h"
 #include "sdk/core/GameRes.h"
-#include "sdk/core/SdkUtil.h"
 #include "sdk/shell/PopupNoConnectionCtr.h"
 #include "sdk/shell/PopupRateCtl.h"
 #include "sdk/shell/SaveNotice.h"
@@ -27,10 +26,6 @@ bool mayPlayOffline() {
 
 } // namespace
 
-void scaleForTablet(Node& popup) {
-  if (SdkUtil::isiPad()) popup.child(0).setLocalScale(0.9f);
-}
-
 bool Prompts::isShowRate(int level) {
   return text::contains(',' + prefs().getText("mem_lv_showrate", ",4,22,41,") + ',', fmt::format(",{},", level));
 }
@@ -43,7 +38,6 @@ bool Prompts::showRate(std::function<void()> onComplete) {
     ratePopControl = create<PopupRateCtl>("Popup/PopupRate", {.parent = popupParent});
     ratePopControl->SetActionBackClose(std::move(onComplete));
   }
-  scaleForTablet(ratePopControl->node());
   ratePopControl->node().show();
   return true;
 }
@@ -58,7 +52,6 @@ void Prompts::showPopupNotConnection(const std::string& title, const std::string
   if (!PopupLoseConnection) {
     PopupLoseConnection = create<PopupNoConnectionCtr>("Popup/PopupNotConnection", {.parent = popupParent});
   }
-  scaleForTablet(PopupLoseConnection->node());
   PopupLoseConnection->node().show();
   PopupLoseConnection->show(title, msg);
 }

@@ -39,7 +39,4 @@ private:
   Subscription purchaseAwaitingSave;
 };
 
-/// Shrinks a popup's first child a little when the screen has a tablet's shape.
-void scaleForTablet(Node& popup);
-
 } // namespace brixo
