@@ -1,9 +1,12 @@
 #include "ArenaTest.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/ui/Ui.h"
 #include "engine/window/Display.h"
 #include "game/arena/CameraController.h"
+#include "game/arena/screen/IngameScreen.h"
 #include "playtest/Name.h"
+#include "support/ScreenAreas.h"
 
 namespace brixo::ZAV {
 namespace {
@@ -76,6 +79,39 @@ TEST_F(Hud, ATeamAtTheTopOfTheSurvivalMapStandsClearOfTheWholeRanking) {
   beginSurvival();
   expectClearAtTheTop(25);
 }
+
+struct PromptCase {
+  const char* title;
+  void (IngameScreen::*show)();
+  Vec2 size;
+};
+
+class HudPrompts : public ArenaTest, public testing::WithParamInterface<PromptCase> {};
+
+TEST_P(HudPrompts, TheTitleOfASurvivalPromptStandsClearOfTheRanking) {
+  renderer().frameOffScreen(static_cast<int>(GetParam().size.x), static_cast<int>(GetParam().size.y));
+  beginSurvival();
+  (playtest::Name("IngameScreen").find()->get<IngameScreen>().*GetParam().show)();
+  play("wait 2");
+  const Rect title = drawnArea(GetParam().title);
+  ASSERT_GT(title.height, 0);
+  EXPECT_FALSE(title.overlaps(drawnArea("IngameScreen.leaderBoard")));
+}
+
+std::vector<PromptCase> promptCases() {
+  std::vector<PromptCase> cases;
+  for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 640}, Vec2{1080, 1920}, Vec2{720, 960}, Vec2{540, 1200}}) {
+    cases.push_back({"BreakTimeUI.popup/Title", &IngameScreen::BreakTime, size});
+    cases.push_back({"GetMoreTimeUI.popup/Title", &IngameScreen::ShowGetMoreTime, size});
+    cases.push_back({"SecondChanceUI.popup/Title", &IngameScreen::ShowSecondChance, size});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, HudPrompts, testing::ValuesIn(promptCases()), [](const auto& prompt) {
+  return fmt::format("{}_{}x{}", std::string_view(prompt.param.title).substr(0, 4), prompt.param.size.x,
+                     prompt.param.size.y);
+});
 
 } // namespace
 } // namespace brixo::ZAV
