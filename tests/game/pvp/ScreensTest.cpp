@@ -202,7 +202,12 @@ protected:
     EXPECT_GE(drawn.y, screen.y - 0.5f) << hand;
     EXPECT_GE(drawn.x, screen.x - 0.5f) << hand;
     EXPECT_LE(drawn.right(), screen.right() + 0.5f) << hand;
-    for (const std::string& part : clearOf) EXPECT_FALSE(drawn.overlaps(drawnArea(part))) << hand << " over " << part;
+    for (const std::string& part : clearOf) {
+      const Rect area = drawnArea(part);
+      EXPECT_FALSE(drawn.overlaps(area)) << hand << " over " << part << " " << drawn.x << "," << drawn.y << " "
+                                         << drawn.width << "x" << drawn.height << " / " << area.x << "," << area.y
+                                         << " " << area.width << "x" << area.height;
+    }
   }
 };
 
@@ -218,13 +223,17 @@ TEST_P(PvpTutorialHands, EveryHandIsSeenWholeAboveTheBanner) {
           wait 2)");
   expectSeenWhole("PVPTutorial.hand");
   play("tap PVPBuildingManager.buildings[0]\n wait 1");
-  expectSeenWhole("PVPTutorial.popupBuild/Hand");
+  expectSeenWhole("PVPTutorial.popupBuild/Hand", {"PVPUIBuldingPanel.pitches[0]/Words"});
   play("tap PVPUIBuldingPanel.buildBtn\n wait 1");
   expectSeenWhole("PVPTutorial.popupMaintower/Hand");
   play("tap PVPUICenterBuilding.closeButtons\n wait 1.5");
   expectSeenWhole("PVPTutorial.hand");
-  play("tap PVPBuildingManager.buildings[1]\n wait 1\n tap PVPUIBuldingPanel.buildBtn\n wait 1");
-  expectSeenWhole("PVPTutorial.popupBuildingControl/Hand", {"PVPUITroopInfo.priceText"});
+  play("tap PVPBuildingManager.buildings[1]\n wait 1");
+  expectSeenWhole("PVPTutorial.popupBuild/Hand", {"PVPUIBuldingPanel.pitches[1]/Words"});
+  play("tap PVPUIBuldingPanel.buildBtn\n wait 1");
+  expectSeenWhole("PVPTutorial.popupBuildingControl/Hand",
+                  {"PVPUITroopInfo.priceText", "PVPUITroopInfo/AttackRow", "PVPUITroopInfo/HealthRow",
+                   "PVPUITroopInfo/SpeedRow", "PVPUITroopInfo/RangeRow"});
   play("tap PVPUITroopInfo.buyButton\n wait 1");
   for (int troop = 1; troop < 8; ++troop) play("tap PVPUITroopInfo.buyButton");
   play("tap PVPUIBuldingPanel.closeBtns[1]\n wait 1.5");
