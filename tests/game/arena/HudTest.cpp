@@ -81,35 +81,39 @@ TEST_F(Hud, ATeamAtTheTopOfTheSurvivalMapStandsClearOfTheWholeRanking) {
 }
 
 struct PromptCase {
-  const char* title;
-  void (IngameScreen::*show)();
+  /// What must stand clear of the ranking.
+  const char* part;
+  void (*show)(IngameScreen&);
   Vec2 size;
 };
 
 class HudPrompts : public ArenaTest, public testing::WithParamInterface<PromptCase> {};
 
-TEST_P(HudPrompts, TheTitleOfASurvivalPromptStandsClearOfTheRanking) {
+TEST_P(HudPrompts, APromptOverASurvivalMatchStandsClearOfTheRanking) {
   renderer().frameOffScreen(static_cast<int>(GetParam().size.x), static_cast<int>(GetParam().size.y));
   beginSurvival();
-  (playtest::Name("IngameScreen").find()->get<IngameScreen>().*GetParam().show)();
+  GetParam().show(playtest::Name("IngameScreen").find()->get<IngameScreen>());
   play("wait 2");
-  const Rect title = drawnArea(GetParam().title);
-  ASSERT_GT(title.height, 0);
-  EXPECT_FALSE(title.overlaps(drawnArea("IngameScreen.leaderBoard")));
+  const Rect part = drawnArea(GetParam().part);
+  ASSERT_GT(part.height, 0);
+  EXPECT_FALSE(part.overlaps(drawnArea("IngameScreen.leaderBoard")));
 }
 
 std::vector<PromptCase> promptCases() {
   std::vector<PromptCase> cases;
   for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 640}, Vec2{1080, 1920}, Vec2{720, 960}, Vec2{540, 1200}}) {
-    cases.push_back({"BreakTimeUI.popup/Title", &IngameScreen::BreakTime, size});
-    cases.push_back({"GetMoreTimeUI.popup/Title", &IngameScreen::ShowGetMoreTime, size});
-    cases.push_back({"SecondChanceUI.popup/Title", &IngameScreen::ShowSecondChance, size});
+    cases.push_back({"BreakTimeUI.popup/Title", [](IngameScreen& screen) { screen.BreakTime(); }, size});
+    cases.push_back({"GetMoreTimeUI.popup/Title", [](IngameScreen& screen) { screen.ShowGetMoreTime(); }, size});
+    cases.push_back({"SecondChanceUI.popup/Title", [](IngameScreen& screen) { screen.ShowSecondChance(); }, size});
+    cases.push_back({"SettingPopup/Title", [](IngameScreen&) { IngameScreen::OpenSetting(); }, size});
+    cases.push_back({"SettingPopup.close", [](IngameScreen&) { IngameScreen::OpenSetting(); }, size});
   }
   return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(, HudPrompts, testing::ValuesIn(promptCases()), [](const auto& prompt) {
-  return fmt::format("{}_{}x{}", std::string_view(prompt.param.title).substr(0, 4), prompt.param.size.x,
+  const std::string_view part = prompt.param.part;
+  return fmt::format("{}{}_{}x{}", part.substr(0, 4), part.ends_with("close") ? "Close" : "", prompt.param.size.x,
                      prompt.param.size.y);
 });
 
