@@ -10,102 +10,24 @@ playtest=$1/playtest
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-boot='pref cf_open_ad_showat int 0
-start
-until 10 shown MainScreen
-wait 2'
-watchAd='until 3 shown SandboxAd
-until 40 shown SandboxAd.rewardMark
-tap SandboxAd.closeBtn'
-
-campaign="$boot
-tap MainScreen.playCampaignBtn
-until 3 shown IngameScreen.startObj"
-campaignWon="$campaign
-autoplay 180 until pref game_res_lv_normal 2
-expect not shown WinScreen"
+. "$(dirname "$0")/Results.bash"
 campaignWonKept='pref game_res_lv_normal 2
 pref win_count 1
 pref game_res_lv_cm 2'
-# The player stands still until he falls.
-campaignLost="$campaign
-wait 1
-tap IngameScreen.joystick
-until 180 shown SecondChanceUI
-wait 2
-tap SecondChanceUI.skipBtn"
 lostKept='not stored game_res_lv_normal
 not stored game_res_lv_survival
 not stored win_count
 pref game_res_gold 500'
-
-survival="$boot
-tap MainScreen.playSurvivalBtn
-until 3 shown IngameScreen.startObj
-wait 1"
-# The clock runs out in the frame that shows the offer of more time. An interstitial after the break would stay over
-# that offer.
-survivalWon="$survival
-autoplay 130
-expect shown BreakTimeUI
-wait 2
-set ads.showFails true
-tap BreakTimeUI.closeBtn
-wait 0.5
-set ads.showFails false
-autoplay 130
-expect shown GetMoreTimeUI"
 survivalWonKept='pref game_res_lv_survival 2
 pref win_count 1
 pref game_res_lv_cm 2
 pref game_res_gold 1000'
-moreTime="$survivalWon
-wait 2
-tap GetMoreTimeUI.getTimeBtn
-$watchAd
-until 2 not shown GetMoreTimeUI"
-survivalLost="$survival
-tap IngameScreen.joystick
-until 119 shown SecondChanceUI
-wait 2
-tap SecondChanceUI.skipBtn"
-
-tower="pref KS int 2
-$boot
-tap MainScreen.playTowerHeroBtns[0]
-until 15 shown XTChooseWeaponUI
-wait 1
-tap XTChooseWeaponUI.chooseWeapon1
-wait 0.5
-autoplay 90 until pref KS 3
-expect not shown XTWinUI"
 towerWonKept='pref KS 3
 pref game_res_lv_normal 2
 pref game_res_lv_cm 2'
-
-# A strong army against a lone golem, whose price makes the prize: 1600 gold.
-pvp="pref zav_user_data text '{\"userName\":\"Ada\",\"battle\":{\"power\":0,\"troopInfos\":[{\"id\":15,\"index\":0},{\"id\":15,\"index\":1},{\"id\":14,\"index\":2},{\"id\":14,\"index\":3},{\"id\":13,\"index\":4},{\"id\":13,\"index\":5}],\"buildingInfos\":[{\"id\":1,\"level\":5,\"isBroken\":0},{\"id\":2,\"level\":5,\"isBroken\":0},{\"id\":3,\"level\":5,\"isBroken\":0},{\"id\":4,\"level\":5,\"isBroken\":0}]}}'
-pref survival_play_count int 2
-pref buy_soldier_count int 8
-pref pvp_first_match int 1
-reply getListUser 200 '{\"status\":1,\"dataUser\":[{\"userId\":\"nightjar\",\"userName\":\"Nightjar\",\"battle\":{\"power\":0,\"troopInfos\":[{\"id\":14,\"index\":0}],\"buildingInfos\":[{\"id\":1,\"level\":1,\"isBroken\":0}]}}]}'
-$boot
-tap MainScreen.playPVPBtns[0]
-until 15 shown PVPHomeScreen
-wait 2
-tap PVPHomeScreen.findMatchBtn
-until 15 shown PVPBattleScreen
-wait 2
-tap PVPBattleScreen.fightButton
-until 60 pref count_win_pvp 1
-expect not shown PVPUIVictory"
 pvpWonKept='pref count_win_pvp 1
 pref game_res_lv_normal 2
 pref game_res_lv_cm 2'
-chests="$pvp
-until 4 shown PVPUIVictory
-wait 1
-tap PVPUIVictory.chestButtons[0]"
 
 # NAME, SEED, LEAD, the waits after it, and what must hold after the restart. A wait is a line of its own, or two
 # joined by "+".
@@ -113,12 +35,7 @@ cases=(
   campaignWon 1 "$campaignWon" '0 0.02 0.3 0.9 1.2 1.5 1.9 2.5'
   "$campaignWonKept"$'\npref game_res_gold 1000'
 
-  campaignDoubled 1 "$campaignWon
-until 5 shown WinScreen
-wait 1
-tap WinScreen.doubleReward
-$watchAd
-until 1 text WinScreen.coinReward 2000" '0 0.02 0.2 0.5 1' "$campaignWonKept"$'\npref game_res_gold 2000'
+  campaignDoubled 1 "$campaignDoubled" '0 0.02 0.2 0.5 1' "$campaignWonKept"$'\npref game_res_gold 2000'
 
   campaignLost 1 "$campaignLost" '0 0.02 0.3 0.9 1.5' "$lostKept"
 
@@ -135,33 +52,9 @@ until 1 text WinScreen.coinReward 2000" '0 0.02 0.2 0.5 1' "$campaignWonKept"$'\
 
   towerWon 1 "$tower" '0 0.02 0.5 1.5 1.95 2.05 2.5 3.2 4' "$towerWonKept"$'\npref game_res_gold 415'
 
-  # The needle starts in the middle when the panel opens, and stands at four times when the ad is asked for.
-  towerNeedle 1 "$tower
-until 3 shown XTWinUI
-wait 1
-tap XTWinUI.adsButton
-$watchAd
-until 1 seen log \"onAdShowEnd adformat=rewarded pl=gift_rewardcoin\"" '0 0.02 0.5 0.95 1.1 2.5' \
-  "$towerWonKept"$'\npref game_res_gold 2075'
+  towerNeedle 1 "$towerNeedle" '0 0.02 0.5 0.95 1.1 2.5' "$towerWonKept"$'\npref game_res_gold 2075'
 
-  # The skip that the lose panel offers for an ad.
-  towerSkippedLoss 1 "pref KS int 3
-$boot
-tap MainScreen.playTowerHeroBtns[0]
-until 15 shown XTChooseWeaponUI
-wait 1
-tap XTChooseWeaponUI.chooseWeapon1
-wait 3
-press Raida
-wait 0.1
-move CastleRoom[0]
-wait 0.1
-release
-until 5 shown XTLoseUI
-wait 3
-tap XTLoseUI.skipBtn
-$watchAd
-until 2 pref KS 4" '0 0.02 0.5' $'pref KS 4\npref game_res_lv_normal 2\npref game_res_lv_cm 2'
+  towerSkippedLoss 1 "$towerSkippedLoss" '0 0.02 0.5' $'pref KS 4\npref game_res_lv_normal 2\npref game_res_lv_cm 2'
 
   # The free chests are paid with the battle, and their taps only show the gold: on the first victory all three, the
   # whole prize; on a later one the first chest, its share of it.
@@ -172,27 +65,9 @@ $pvp" '0 1 3.1' "$pvpWonKept"$'\npref game_res_gold 800'
 
   pvpFirstChest 1 "$chests" '0 0.02 0.5' "$pvpWonKept"$'\npref first_open_chest 1\npref game_res_gold 1600'
 
-  # After the first victory one chest is free and the others are opened by ads, which give the rest of the prize.
-  pvpChestsByAds 1 "pref first_open_chest int 1
-$chests
-wait 0.5
-tap PVPUIVictory.chestButtons[1]
-$watchAd
-until 3 shown PVPUIVictory.chestButtons[1].priceText
-wait 35
-tap PVPUIVictory.chestButtons[2]
-$watchAd
-until 3 shown PVPUIVictory.chestButtons[2].priceText" '0 0.02 0.5' "$pvpWonKept"$'\npref game_res_gold 1600'
+  pvpChestsByAds 1 "$pvpChestsByAds" '0 0.02 0.5' "$pvpWonKept"$'\npref game_res_gold 1600'
 
-  pvpClaimed 1 "$chests
-wait 0.5
-tap PVPUIVictory.chestButtons[1]
-wait 0.5
-tap PVPUIVictory.chestButtons[2]
-wait 3.5
-tap PVPUIVictory.rewardButton
-$watchAd
-until 2 not shown PVPUIVictory.rewardButton" '0 0.02 0.5' "$pvpWonKept"$'\npref first_open_chest 1\npref game_res_gold 3200'
+  pvpClaimed 1 "$pvpClaimed" '0 0.02 0.5' "$pvpWonKept"$'\npref first_open_chest 1\npref game_res_gold 3200'
 )
 
 # Kills a case after each of its waits, and looks at what the restart finds.

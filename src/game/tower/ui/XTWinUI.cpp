@@ -43,11 +43,12 @@ void XTWinUI::Initialize(TreasureAdventure& adventure) {
   for (const auto& dance : listAnimWin) dance->hide();
 }
 
-/// The stored level is already the next one.
+/// The stored level is already the next one. The level counters rise before the coins are paid, as the panel's
+/// records tell the level that the victory reached.
 void XTWinUI::Settle() {
+  GameRes::IncreaseLevel(Level_type::Normal);
   coinReward = saturate<int>(5 * int64_t{TreasureAdventure::level} + 400 + takeLevelBonus());
   reward = DataManager::CreditGold(coinReward, "win_tower");
-  GameRes::IncreaseLevel(Level_type::Normal);
 }
 
 void XTWinUI::Show() {
