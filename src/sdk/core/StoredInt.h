@@ -20,11 +20,11 @@ struct StoredInt {
   void operator++() const { *this = saturatingAdd(get(), 1); }
 };
 
-/// The percentage of a revenue that is reported. A negative one, which an older version may have stored, counts as
-/// absent.
+/// The percentage of a revenue that is reported. One below 0 or above 100, which an older version may have stored,
+/// counts as absent.
 inline int storedShare(std::string_view key, int fallback) {
   const int value = prefs().getInt(key, fallback);
-  return value < 0 ? fallback : value;
+  return value < 0 || value > 100 ? fallback : value;
 }
 
 } // namespace brixo

@@ -32,9 +32,12 @@ struct FlatKey {
   std::string_view refusal;
 };
 
-/// The share of a revenue that is reported: below zero it would report a loss.
-bool isRevenueShare(std::string_view value) { return text::toDouble(value).value_or(0) >= 0; }
-constexpr std::string_view negativeShare = "is a negative percentage";
+/// The share of a revenue that is reported: below zero it would report a loss, and above all of it more than was paid.
+bool isRevenueShare(std::string_view value) {
+  const double share = text::toDouble(value).value_or(0);
+  return share >= 0 && share <= 100;
+}
+constexpr std::string_view noShare = "is no percentage from 0 to 100";
 
 bool isWebAddress(std::string_view value) { return Url::parse(value).has_value(); }
 
@@ -99,15 +102,15 @@ constexpr FlatKey sdkKeys[] = {
      .stored = "mem_va_of_ad_postfir",
      .then = assign<&FIRhelper::perPostAdVa>,
      .accepts = isRevenueShare,
-     .refusal = negativeShare},
+     .refusal = noShare},
     {.remote = "time_splash_scr", .then = setSplashTime},
     {.remote = "cf_show_first_open"},
     {.remote = "cf_count_show_aodiomob", .then = HandOvers::setCountShowAudioMob},
     {.remote = "cf_time_close_ntfull"},
     {.remote = "cf_time_close_ntfull2"},
     {.remote = "cf_show_langage"},
-    {.remote = "cf_per_post_iap", .accepts = isRevenueShare, .refusal = negativeShare},
-    {.remote = "cf_per_postfir_iap", .accepts = isRevenueShare, .refusal = negativeShare},
+    {.remote = "cf_per_post_iap", .accepts = isRevenueShare, .refusal = noShare},
+    {.remote = "cf_per_postfir_iap", .accepts = isRevenueShare, .refusal = noShare},
     {.remote = "cf_use_native_cl", .then = assignToAds<&AdsHelper::useNativeCollapse>},
     {.remote = "cf_bnnt_refresh"},
     {.remote = "cf_ntcl_closeclick",
@@ -131,7 +134,7 @@ constexpr FlatKey sdkKeys[] = {
      .stored = "fb_mem_per_post",
      .then = HandOvers::setFbPerPost,
      .accepts = isRevenueShare,
-     .refusal = negativeShare},
+     .refusal = noShare},
     {.remote = "cf_logic_skip", .then = setLogicSkip},
     {.remote = "cf_deltatime_nextloadid", .stored = "cf_deltime_load_admob2id", .then = HandOvers::setTimeDeltaLoad},
     {.remote = "cf_admob_load_all"},

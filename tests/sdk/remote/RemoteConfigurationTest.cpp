@@ -300,8 +300,8 @@ TEST_F(Remote, OddNumbersAreRoundedSaturatedOrSkipped) {
           pref cf_lv_checkcon int 9
           remote cf_lv_checkcon many
           remote cf_game_mode 1
-          pref cf_per_post_iap int 80
-          remote cf_per_post_iap 99999999999
+          pref cf_count_open_checkcon int 80
+          remote cf_count_open_checkcon 99999999999
           remote cf_show_langage 2147483648
           remote cf_bnnt_refresh -2147483649
           remote cf_ss_show2_first 1e10
@@ -312,7 +312,7 @@ TEST_F(Remote, OddNumbersAreRoundedSaturatedOrSkipped) {
   play(R"(expect not stored ad_va_divide
           expect pref cf_lv_checkcon 9
           expect pref cf_game_mode 1
-          expect pref cf_per_post_iap 80
+          expect pref cf_count_open_checkcon 80
           expect not stored cf_show_langage
           expect not stored cf_bnnt_refresh
           expect not stored cf_ss_show2_first
@@ -322,34 +322,42 @@ TEST_F(Remote, OddNumbersAreRoundedSaturatedOrSkipped) {
           expect pref cf_time_close_ntfull2 -2147483648)");
 
   // The configuration's own integer reading keeps its default alike.
-  EXPECT_EQ(FIRhelper::FirConfigGet("cf_per_post_iap", 5), 5);
+  EXPECT_EQ(FIRhelper::FirConfigGet("cf_count_open_checkcon", 5), 5);
   EXPECT_EQ(FIRhelper::FirConfigGet("cf_time_close_ntfull2", 5), std::numeric_limits<int>::min());
-  play("expect count log 'cf_per_post_iap=99999999999 is beyond 32 bits' 2");
+  play("expect count log 'cf_count_open_checkcon=99999999999 is beyond 32 bits' 2");
 }
 
-TEST_F(Remote, ANegativeShareOfARevenueOrALogAddressThatIsNoWebAddressCountsAsAbsent) {
-  play(R"(pref cf_per_post_iap int -70
-          remote cf_per_post_iap -70
-          remote cf_per_post_adva -1
-          remote cf_fb_per_post_ads -5
-          remote cf_per_postfir_iap -0.5
-          remote cf_url_mylog log.example/api
-          remote cf_game_mode 1)");
+/// A share of a revenue that no percentage can be, from the remote configuration and as an older version stored it.
+class BadShare : public Remote, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BadShare, CountsAsAbsentAsALogAddressThatIsNoWebAddressDoes) {
+  play(fmt::format(R"(pref cf_per_post_iap int {0}
+                      pref mem_va_of_ad_postfir int {0}
+                      remote cf_per_post_iap {0}
+                      remote cf_per_post_adva {0}
+                      remote cf_fb_per_post_ads {0}
+                      remote cf_per_postfir_iap {0}
+                      remote cf_url_mylog log.example/api
+                      remote cf_game_mode 1)",
+                   GetParam()));
   boot();
-  play(R"(expect pref cf_per_post_iap -70
-          expect not stored mem_va_of_ad_postfir
-          expect not stored fb_mem_per_post
-          expect not stored cf_per_postfir_iap
-          expect not stored mem_url_log
-          expect pref cf_game_mode 1
-          expect seen log 'fir cf_per_post_iap is a negative percentage, and counts as absent'
-          expect seen log 'fir cf_url_mylog is no http or https address, and counts as absent'
-          expect count log 'counts as absent' 5)");
+  play(fmt::format(R"(expect pref cf_per_post_iap {0}
+                      expect pref mem_va_of_ad_postfir {0}
+                      expect not stored fb_mem_per_post
+                      expect not stored cf_per_postfir_iap
+                      expect not stored mem_url_log
+                      expect pref cf_game_mode 1
+                      expect seen log 'fir cf_per_post_iap is no percentage from 0 to 100, and counts as absent'
+                      expect seen log 'fir cf_url_mylog is no http or https address, and counts as absent'
+                      expect count log 'counts as absent' 5)",
+                   GetParam()));
   EXPECT_EQ(std::tuple(AdRevenue::perPostAdVa, AdsAFbMy::FbPerPost), std::tuple(100, 5));
 
   InappHelper::Instance().BuyPackage("gold_1", "test", [](const PurchaseCallback&) {});
   play("until 3 shown SandboxStore\ntap SandboxStore.buyBtn\nwait 1\nexpect seen attribution af_revenue=0.6930");
 }
+
+INSTANTIATE_TEST_SUITE_P(, BadShare, testing::Values("-70", "-1", "101", "2147483647"));
 
 TEST_F(Remote, AValueLongerThanAnyOfTheConfigurationsCountsAsAbsent) {
   // Each is padded to one byte more than a value may have, and the last one to just as much.
