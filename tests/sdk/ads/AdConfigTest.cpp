@@ -9,7 +9,9 @@
 namespace brixo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct AdConfig : EngineTest {
@@ -111,6 +113,37 @@ TEST_F(AdPlacements, AReplacingLineReordersTheUnitsAndKeepsTheirState) {
   book.addAdPlacement(book.dicPLFull, "full_short,0,units", true);
   EXPECT_THROW(book.addAdPlacement(book.dicPLFull, "full_new,1x,unitX;unitY", true), text::NumberError);
   EXPECT_EQ(book.dicPLFull.size(), 2);
+}
+
+/// The ids "unit<from>" to "unit<to - 1>".
+std::vector<std::string> unitIds(int from, int to) {
+  std::vector<std::string> ids;
+  for (int number = from; number < to; ++number) ids.push_back(fmt::format("unit{}", number));
+  return ids;
+}
+
+TEST_F(AdPlacements, AListKeepsItsHighestUnitsUpToItsBoundAndSaysSoOnce) {
+  constexpr int most = AdECPMs::most;
+  PlacementBook book;
+  book.addAdPlacement(book.dicPLNtFull, "full_default;full_win,-1," + text::join(unitIds(0, 10'000), ";"), false);
+  EXPECT_EQ(book.getPlNtFull("default", false)->adECPM.ids(), unitIds(0, most));
+  EXPECT_EQ(book.getPlNtFull("win", false)->adECPM.ids(), unitIds(0, most));
+
+  // A replacing line's own units come first, and those that it no longer names follow while there is room.
+  book.addAdPlacement(book.dicPLNtFull, "full_default,-1,fresh;unit5", true);
+  std::vector<std::string> replaced = {"fresh", "unit5"};
+  for (const std::string& id : unitIds(0, most)) {
+    if (id != "unit5" && replaced.size() < most) replaced.push_back(id);
+  }
+  EXPECT_EQ(book.getPlNtFull("default", false)->adECPM.ids(), replaced);
+
+  // The second list of a format that keeps two ads, and a network's only placement, are held alike.
+  AdECPMs second;
+  second.listFromDstring(text::join(unitIds(0, 100), "|"), '|');
+  EXPECT_EQ(second.ids(), unitIds(0, most));
+  PlacementBook::setOnlyPlacement(book.dicPLFull, "full_default", text::join(unitIds(0, 100), ";"));
+  EXPECT_EQ(book.getPlFull("default", false)->adECPM.ids(), unitIds(0, most));
+  EXPECT_THAT(traced.lines("log"), Contains(HasSubstr("more than 30 units keeps its first 30")).Times(1));
 }
 
 TEST_F(AdPlacements, ALookupFallsBackAndAShowTakesTheLastLoaded) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/Text.h"
 
 namespace brixo {
@@ -15,9 +16,20 @@ void AdECPMItem::coppyFrom(const AdECPMItem& other) {
   countTimeShow = other.countTimeShow;
 }
 
+bool AdECPMs::hasRoom() const {
+  if (list.size() < most) return true;
+  static bool isTold = false;
+  if (!std::exchange(isTold, true)) {
+    logLine("corvelkit: ads a list of more than {0} units keeps its first {0}, and leaves the others out", most);
+  }
+  return false;
+}
+
 void AdECPMs::listFromDstring(std::string_view secmps, char csplit) {
   for (const std::string& id : text::split(secmps, {&csplit, 1})) {
-    if (id.size() > 3 && !isContain(id)) list.push_back(std::make_shared<AdECPMItem>(id));
+    if (id.size() <= 3 || isContain(id)) continue;
+    if (!hasRoom()) return;
+    list.push_back(std::make_shared<AdECPMItem>(id));
   }
 }
 
@@ -28,7 +40,7 @@ void AdECPMs::rebuild(std::string_view secmps, char csplit) {
   for (const AdUnit& unit : earlier) {
     if (const AdUnit named = find(unit->adsId)) {
       named->coppyFrom(*unit);
-    } else {
+    } else if (hasRoom()) {
       list.push_back(unit);
     }
   }

@@ -32,10 +32,14 @@ using AdUnit = std::shared_ptr<AdECPMItem>;
 
 /// The ad units of a placement, highest price floor first.
 struct AdECPMs {
-  /// Appends the ids that are longer than 3 characters and new to the list.
+  /// The most units that a list keeps, the highest first: a ladder of price floors has some twenty, and every unit of
+  /// a list may be loaded at once.
+  static constexpr size_t most = 30;
+
+  /// Appends the ids that are longer than 3 characters and new to the list, while it has room.
   void listFromDstring(std::string_view secmps, char csplit);
   /// Puts these ids first, in their order, and starts again at the first. Units keep their state; those that are not
-  /// named go to the end.
+  /// named go to the end, while the list has room.
   void rebuild(std::string_view secmps, char csplit);
   /// The other's ids and indexes, with nothing loaded.
   void coppyIdSFrom(const AdECPMs& other);
@@ -54,6 +58,10 @@ struct AdECPMs {
   int idxHighPriority = -1;
   int idxCurrEcpm = 0;
   std::vector<AdUnit> list;
+
+private:
+  /// Whether the list has room for one more, which it tells the log once when it has not.
+  bool hasRoom() const;
 };
 
 } // namespace brixo
