@@ -98,14 +98,6 @@ killed() { # NAME SEED LEAD WAITS KEPT
   return $failed
 }
 
-# Three cases at a time, as the tests themselves run, and each to its end, so that every failure is told.
-chosen=("${@:2}")
-failed=0
-for ((i = 0; i < ${#cases[@]}; i += 5)); do
-  [[ ${#chosen[@]} == 0 || " ${chosen[*]} " == *" ${cases[i]} "* ]] || continue
-  killed "${cases[@]:i:5}" &
-  while (($(jobs -rp | wc -l) >= ${JOBS:-3})); do wait -n || failed=1; done
-done
-while (($(jobs -rp | wc -l) > 0)); do wait -n || failed=1; done
+eachCase killed 5 "${@:2}"
 ((failed)) || awk '{ kills += $1 } END { print kills " kills in " NR " cases: each restart held the result with what it paid, once" }' "$work/kills"
 exit $failed

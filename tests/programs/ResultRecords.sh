@@ -71,12 +71,5 @@ sent() { # NAME SEED LEAD RECORDS
   return 1
 }
 
-chosen=("${@:2}")
-failed=0
-for ((i = 0; i < ${#cases[@]}; i += 4)); do
-  [[ ${#chosen[@]} == 0 || " ${chosen[*]} " == *" ${cases[i]} "* ]] || continue
-  sent "${cases[@]:i:4}" &
-  while (($(jobs -rp | wc -l) >= ${JOBS:-3})); do wait -n || failed=1; done
-done
-while (($(jobs -rp | wc -l) > 0)); do wait -n || failed=1; done
+eachCase sent 4 "${@:2}"
 exit $failed

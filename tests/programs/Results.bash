@@ -130,3 +130,17 @@ wait 3.5
 tap PVPUIVictory.rewardButton
 $watchAd
 until 2 not shown PVPUIVictory.rewardButton"
+
+# Runs CHECK on each row of the table `cases`, WIDTH entries a row, or on the rows of the NAMEs given. Three run at a
+# time, as the tests themselves run, and each to its end, so that every failure is told; any sets `failed`.
+# eachCase CHECK WIDTH [NAME...]
+eachCase() {
+  local check=$1 width=$2 chosen=("${@:3}") i
+  failed=0
+  for ((i = 0; i < ${#cases[@]}; i += width)); do
+    [[ ${#chosen[@]} == 0 || " ${chosen[*]} " == *" ${cases[i]} "* ]] || continue
+    "$check" "${cases[@]:i:width}" &
+    while (($(jobs -rp | wc -l) >= ${JOBS:-3})); do wait -n || failed=1; done
+  done
+  while (($(jobs -rp | wc -l) > 0)); do wait -n || failed=1; done
+}
