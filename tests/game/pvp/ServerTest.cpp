@@ -289,6 +289,43 @@ TEST_P(PvpLateLogIn, IsMergedWhenTheModeCloses) {
 
 INSTANTIATE_TEST_SUITE_P(, PvpLateLogIn, testing::Bool());
 
+/// What a run that ended in the mode stored of such a reply, and what the next start makes of it.
+struct HeldLogIn {
+  std::string stored;
+  int gold;
+  Army troops;
+  const char* logged;
+};
+
+class PvpHeldLogIn : public PvpTest, public testing::WithParamInterface<HeldLogIn> {};
+
+TEST_P(PvpHeldLogIn, IsMergedOnceAtTheNextStartBeforeItsOwnLogIn) {
+  prefs().setText("pvp_held_login", GetParam().stored);
+  reply("/login", R"({"status":1,"count_win":1})");
+  boot(squad(4));
+  EXPECT_EQ(DataManager::Gold(), GetParam().gold);
+  EXPECT_EQ(saved().troopInfos, GetParam().troops);
+  play("expect not stored pvp_held_login\n expect pref mem_flag_pushbattle 0");
+  EXPECT_THAT(traced("log", "checkpvp: afterLogin"), testing::Contains(HasSubstr(GetParam().logged)));
+}
+
+/// Two won and two lost defences and the base's troops as the server has them, held beside the saved base `held`.
+std::string heldBeside(Army held, const char* troops = R"([{"id":1,"index":0}])") {
+  const PVPData base{.troopInfos = std::move(held), .buildingInfos = {{centerId, 1}, {barracksId, 1}}};
+  return fmt::format(R"({{"reply":{{"status":1,"count_win":2,"count_lose":2,"battle":{{"troopInfos":{},)"
+                     R"("buildingInfos":[]}}}},"base":{}}})",
+                     troops, writeRecord(base));
+}
+
+// 1000 gold, 2000 for the two won, 1500 after the two lost, and 2000 with the start's own log-in.
+INSTANTIATE_TEST_SUITE_P(
+    , PvpHeldLogIn,
+    testing::Values(HeldLogIn{heldBeside(squad(4)), 2000, squad(1), "afterLogin p=1"},
+                    HeldLogIn{heldBeside(squad(4), R"([{"id":1,"index":0},null])"), 2000, squad(4), "the first null"},
+                    HeldLogIn{heldBeside(squad(2)), 2000, squad(4), "the base has changed since the reply"},
+                    HeldLogIn{R"({"reply":{"status":1,"count_win":)", 1500, squad(4), "cannot be read and is dropped"},
+                    HeldLogIn{"", 1500, squad(4), "cannot be read and is dropped"}));
+
 TEST_F(PvpServer, ARivalWhoIsThePlayerIsSkipped) {
   const UserData me{.userId = "me", .money = 5, .battle = {0, squad(2), {{centerId, 1}}}};
   const UserData foe{.userId = "foe", .money = 7, .battle = {0, squad(1), {{centerId, 1}}}};

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/Log.h"
 #include "base/Records.h"
+#include "engine/storage/Preferences.h"
 #include "game/common/DataManager.h"
 #include "game/pvp/PVPManager.h"
 #include "game/pvp/rules/LoginMerge.h"
@@ -23,6 +26,16 @@ namespace {
 PVPData& savedBase() { return DataManager::Instance()->userDataObj.battle; }
 
 void addDefenceGold(int amount) { GameRes::AddRes(RES_type::GOLD, amount, {.desUpdate = "winBattle"}); }
+
+/// A log-in's reply that waits for the mode to close, and the saved base as it was when the reply came.
+struct HeldLogin {
+  static constexpr auto fields() { return Fields{FIELD(reply), FIELD(base)}; }
+
+  io::LoginApiResult reply;
+  PVPData base;
+};
+
+constexpr std::string_view heldLoginKey = "pvp_held_login";
 
 /// One of them is fought, picked at random, and a server offers some ten of about the player's strength.
 constexpr size_t mostRivals = 100;
@@ -47,6 +60,12 @@ std::vector<UserData> rivalsOf(const std::optional<io::GetListRivalsResult>& re)
 
 } // namespace
 
+ServerSession::ServerSession(Component& host, const Ref<PVPManager>& pvpManager, const PVPTroopContainerSO& container,
+                             TileCount homeTiles)
+    : host(host), pvpManager(pvpManager), container(container), homeTiles(std::move(homeTiles)), pusher(host) {
+  mergeHeld();
+}
+
 void ServerSession::checkLogin(Answer cb) {
   if (stateLogin == Login::Answered) {
     if (cb) cb(true);
@@ -67,13 +86,31 @@ void ServerSession::onLoginOutcome(const std::optional<io::LoginApiResult>& re) 
 void ServerSession::afterLogin(const std::optional<io::LoginApiResult>& re) {
   if (!re || re->status != 1) return;
   if (!pvpManager) return merge(*re, true);
-  logLine("checkpvp: afterLogin waits for the mode to close");
-  host.startRoutine(mergeWhenClosed(*re, writeRecord(savedBase())));
+  hold(*re);
 }
 
-Routine ServerSession::mergeWhenClosed(io::LoginApiResult re, std::string answeredBase) {
+void ServerSession::hold(const io::LoginApiResult& re) {
+  logLine("checkpvp: afterLogin waits for the mode to close");
+  prefs().setText(heldLoginKey, writeRecord(HeldLogin{re, savedBase()}));
+  host.startRoutine(mergeWhenClosed());
+}
+
+Routine ServerSession::mergeWhenClosed() {
   while (pvpManager) co_await nextFrame();
-  merge(re, writeRecord(savedBase()) == answeredBase);
+  mergeHeld();
+}
+
+void ServerSession::mergeHeld() {
+  if (!prefs().has(heldLoginKey)) return;
+  const std::string stored = prefs().getText(heldLoginKey);
+  prefs().remove(heldLoginKey);
+  HeldLogin held;
+  try {
+    held = parseRecord<HeldLogin>(stored, io::LoginApi::replyOptions);
+  } catch (const std::exception& error) {
+    return logLine("checkpvp: afterLogin the held reply cannot be read and is dropped: {}", error.what());
+  }
+  merge(held.reply, writeRecord(savedBase()) == writeRecord(held.base));
 }
 
 void ServerSession::merge(const io::LoginApiResult& re, bool isBaseAsAnswered) {

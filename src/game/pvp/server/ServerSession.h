@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,10 +25,10 @@ public:
   /// The number of tiles of the home base's grid, which is asked only when the mode is closed.
   using TileCount = std::function<int()>;
 
-  /// `host` owns it. Nothing is merged into the save while `pvpManager`, the host's handle on the mode, holds.
+  /// `host` owns it. Nothing is merged into the save while `pvpManager`, the host's handle on the mode, holds. A reply
+  /// that an earlier run kept for the mode's close is merged now.
   ServerSession(Component& host, const Ref<PVPManager>& pvpManager, const PVPTroopContainerSO& container,
-                TileCount homeTiles)
-      : host(host), pvpManager(pvpManager), container(container), homeTiles(std::move(homeTiles)), pusher(host) {}
+                TileCount homeTiles);
 
   /// Logs in unless the server has answered already, and then calls back.
   void checkLogin(Answer cb);
@@ -43,9 +42,12 @@ private:
 
   void onLoginOutcome(const std::optional<io::LoginApiResult>& re);
   void afterLogin(const std::optional<io::LoginApiResult>& re);
-  /// The server counts a reply's defences as paid once it has sent it, so one that comes while the mode is open waits
-  /// for the mode to close. `answeredBase` is the saved base as it was when the reply came.
-  Routine mergeWhenClosed(io::LoginApiResult re, std::string answeredBase);
+  /// The server counts a reply's defences as paid once it has sent it, so one that comes while the mode is open is
+  /// stored at once, beside the saved base as it was then, and merged as the mode closes or at the next start.
+  void hold(const io::LoginApiResult& re);
+  Routine mergeWhenClosed();
+  /// The held reply, once: the merge and the reply's removal reach the disk in one commit.
+  void mergeHeld();
   void merge(const io::LoginApiResult& re, bool isBaseAsAnswered);
 
   Component& host;
