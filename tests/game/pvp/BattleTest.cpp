@@ -16,6 +16,7 @@
 #include "game/pvp/ui/PVPRevivePopup.h"
 #include "game/pvp/ui/PVPUIChestButton.h"
 #include "game/pvp/ui/PVPUIManager.h"
+#include "game/pvp/ui/PVPUIMatchMaking.h"
 #include "game/pvp/ui/PVPUIRank.h"
 #include "game/pvp/ui/PVPUIVictory.h"
 #include "playtest/Name.h"
@@ -191,6 +192,18 @@ TEST_F(PvpBattle, ARivalWithoutTroopsGetsADefenderAndItsPower) {
   enter();
   mode().StartBattle({.userName = "Idle"});
   play("until 4 shown PVPBattle.targerTroops[0]\n expect text PVPBattleScreen.powerText 315");
+}
+
+// A generated opponent beside a player whose grid is full has more troops than tiles.
+TEST_F(PvpBattle, AnOpponentIsShownAsItStandsOnTheGrid) {
+  boot(squad(1));
+  enter();
+  mode().StartMatchMaking();
+  mode().uiManager->matchMakingUI->OnFoundTarget(
+      {.userName = "Far", .battle = {0, {{1, 99}, {1, 100}, {1, 101}}, {{centerId, 1}}}});
+  play(
+      "expect text PVPUIMatchMaking.targetPower 315\n until 6 shown PVPBattleScreen\n wait 1\n"
+      "expect text PVPBattleScreen.populationText 1\n expect text PVPBattleScreen.powerText 315");
 }
 
 TEST_F(PvpBattle, RepliesThatComeAfterTheModeIsLeftAreDropped) {

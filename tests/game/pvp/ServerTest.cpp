@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 #include "game/pvp/PVPBattle.h"
 #include "game/pvp/PvpTest.h"
+#include "game/pvp/rules/Army.h"
 #include "game/pvp/server/LoginApi.h"
 #include "game/pvp/server/PlayerPictures.h"
 #include "game/pvp/server/ServerSession.h"
@@ -337,14 +338,38 @@ TEST_F(PvpServer, ARivalWhoIsThePlayerIsSkipped) {
   EXPECT_THAT(traced("log", "offers the player as a rival, who is skipped"), SizeIs(1));
 }
 
-TEST_F(PvpServer, ARivalsTroopsOnOneTileAreOneTroop) {
-  offerRival(Army(100, {1, 0}));
+struct RivalArmy {
+  Army offered, standing;
+  /// The one line that tells of what is left out.
+  const char* logged;
+};
+
+class PvpRivalArmy : public PvpTest, public testing::WithParamInterface<RivalArmy> {};
+
+TEST_P(PvpRivalArmy, IsShownAndFoughtAsItStandsOnTheGrid) {
+  offerRival(GetParam().offered);
   boot(squad(3));
   enter();
   meetRival();
-  play("expect text PVPBattleScreen.populationText 1\n expect text PVPBattleScreen.powerText 315");
-  EXPECT_THAT(traced("log", "99 troops of the rival stand on a tile that an earlier one holds"), SizeIs(1));
+  const Army& standing = GetParam().standing;
+  const int power = powerOf(standing, catalogue());
+  play(
+      fmt::format("expect text PVPBattleScreen.populationText {0}\n expect text PVPBattleScreen.powerText {1}\n"
+                  "expect text PVPUIMatchMaking.targetPower {1}\n expect seen log 'GetRevals foe-{1}'\n"
+                  "expect shown PVPBattle.targerTroops[{2}]\n expect not shown PVPBattle.targerTroops[{0}]",
+                  standing.size(), power, standing.size() - 1));
+  EXPECT_THAT(traced("log", "troops of the rival"), SizeIs(*GetParam().logged ? 1 : 0));
+  EXPECT_THAT(traced("log", "troops of the rival"), testing::Each(HasSubstr(GetParam().logged)));
 }
+
+INSTANTIATE_TEST_SUITE_P(, PvpRivalArmy,
+                         testing::Values(RivalArmy{squad(3), squad(3), ""},
+                                         RivalArmy{Army(100, {1, 0}), {{1, 0}}, "99 of the 100 troops of the rival"},
+                                         // An unknown troop holds no tile.
+                                         RivalArmy{{{999, 0}, {2, 0}}, {{2, 0}}, "1 of the 2 troops of the rival"},
+                                         RivalArmy{{{1, 0}, {999, 1}, {1, 100}, {3, -1}, {2, 2}, {1, 2}},
+                                                   {{1, 0}, {2, 2}},
+                                                   "4 of the 6 troops of the rival"}));
 
 /// Players in processes of their own, whose requests reach this process's sandbox over a real port.
 class PvpTwoPlayers : public AppTest {

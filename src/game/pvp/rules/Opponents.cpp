@@ -65,10 +65,12 @@ std::optional<UserData> pickRival(const std::vector<UserData>& offered, const PV
   UserData rival = *rng().pick(usable);
   for (BuildingInfo& info : rival.battle.buildingInfos) info.level = std::clamp(info.level, 0, highestLevel);
   Army& troops = rival.battle.troopInfos;
-  if (Army apart = firstOfEachTile(troops); apart.size() < troops.size()) {
-    logLine("checkpvp: GetRevals {} troops of the rival stand on a tile that an earlier one holds, and are left out",
-            troops.size() - apart.size());
-    troops = std::move(apart);
+  if (Army standing = placeable(troops, catalogue, tileCount); standing.size() < troops.size()) {
+    logLine(
+        "checkpvp: GetRevals {} of the {} troops of the rival are no troop of the grid or stand on a tile that an "
+        "earlier one holds, and are left out",
+        troops.size() - standing.size(), troops.size());
+    troops = std::move(standing);
   }
   return rival;
 }

@@ -108,7 +108,10 @@ void PVPUIMatchMaking::OnFoundTarget(UserData target) {
   playSound("TargetFound");
   showAvatar(*targetAvatar, rivalFace(playerAvatar->picture), target.avatarUrl);
   if (target.userName.empty()) target.userName = rng().pick(Utilities::names());
-  target.battle.power = powerOf(target.battle.troopInfos, *manager->buildingManager->troopContainer);
+  // The numbers shown are those of the base that is fought: a generated opponent beside a full grid has more troops.
+  const PVPTroopContainerSO& catalogue = *manager->buildingManager->troopContainer;
+  target.battle.troopInfos = placeable(target.battle.troopInfos, catalogue, manager->gridManager->tileCount());
+  target.battle.power = powerOf(target.battle.troopInfos, catalogue);
   targetName->text = displayName(target.userName);
   targetPower->text = std::to_string(target.battle.power);
   showVersus();
