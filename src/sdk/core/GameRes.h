@@ -57,6 +57,9 @@ public:
   }
   static bool AddRes(std::string nameRes, int value, ResOptions options = {});
 
+  /// Whether the key is one of a level counter or of an amount.
+  static bool isOwnKey(std::string_view key) { return key.starts_with("game_res_"); }
+
   static void startLevel();
   static void endLevel();
   static inline int64_t timeStartGame = 0, timeEndGame = 0;

@@ -178,4 +178,9 @@ void parserCfGame() { std::ranges::for_each(sdkKeys, read); }
 
 void FIRParserOtherConfig::parserInGameConfig() { std::ranges::for_each(gameKeys, read); }
 
+bool isFlatKey(std::string_view name) {
+  const auto named = [&](const FlatKey& key) { return key.remote == name || key.stored == name; };
+  return std::ranges::any_of(sdkKeys, named) || std::ranges::any_of(gameKeys, named);
+}
+
 } // namespace brixo

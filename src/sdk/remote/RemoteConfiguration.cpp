@@ -7,6 +7,7 @@
 #include "sdk/core/LoggedFailure.h"
 #include "sdk/promo/MoreGameStore.h"
 #include "sdk/promo/Promotions.h"
+#include "sdk/remote/AbLabels.h"
 #include "sdk/remote/AdConfigParser.h"
 #include "sdk/remote/FlatKeys.h"
 #include "sdk/remote/RemoteText.h"
@@ -20,21 +21,13 @@ void parseMediaSources() {
   if (aliases && AppsFlyerHelperScript::Exists()) AppsFlyerHelperScript::Instance().mapNewMediaSource(*aliases);
 }
 
-void parseAbTests() {
-  LogEventManager::SetABTestKey(remoteText("cf_log_ab_test_key").value_or(""));
-  if (!LogEventManager::ABTestKeys) return;
-  for (const std::string& key : *LogEventManager::ABTestKeys) {
-    if (const auto label = remoteText(key)) prefs().setText(key, *label);
-  }
-}
-
 void parseEverything() {
   logLine("corvelkit: fir parserConfig0");
   FIRhelper::isFetchConfig = 1;
   parseMediaSources();
   AdConfigParser adConfig;
   adConfig.parse();
-  parseAbTests();
+  parserAbTests();
   if (adConfig.hasApplied()) AdsHelper::Instance().configWithRegion(true);
 
   if (const auto promoted = remoteText("cf_game_promo_android")) promotions().parserPromo(*promoted);

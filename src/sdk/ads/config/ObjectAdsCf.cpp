@@ -29,6 +29,7 @@ public:
   constexpr Stored(std::string_view key, std::string Cf::*member, const TextSetting& fallback)
       : key_(key), text_(member), firstSetting_(&fallback) {}
 
+  constexpr std::string_view key() const { return key_; }
   void load(Cf& cf) const {
     if (number_) cf.*number_ = prefs().getInt(key_, firstNumber_);
     if (text_) cf.*text_ = prefs().getText(key_, firstSetting_ ? firstSetting_->read() : firstText_);
@@ -148,6 +149,13 @@ void save(std::span<const Stored> group, const Cf& cf) {
 }
 
 } // namespace
+
+bool ObjectAdsCf::isStoredKey(std::string_view key) {
+  if (key == clIntervalKey || key == dayActiveKey) return true;
+  return std::ranges::any_of(allGroups, [&](std::span<const Stored> group) {
+    return std::ranges::any_of(group, [&](const Stored& field) { return field.key() == key; });
+  });
+}
 
 ObjectAdsCf::ObjectAdsCf(std::string code, std::string_view media)
     : countrycode(std::move(code)), mediaCampain(media.empty() ? "default" : text::lower(media)) {}

@@ -16,6 +16,8 @@ public:
 
   void loadFromPlayerPrefs();
   void saveAllConfig();
+  /// Whether the record keeps one of its values under this key.
+  static bool isStoredKey(std::string_view key);
   /// Everything but the identity and `verShowBanner`.
   void coppyFromOther(const ObjectAdsCf& other);
   /// Turns the chained interstitial off on a device whose regional flag is in `full2Flag4VN`.
