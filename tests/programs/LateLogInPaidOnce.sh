@@ -2,6 +2,7 @@
 # The defences that a log-in answered while the PvP mode is open pays for are the player's once the reply is in: the
 # server counts them as delivered. However soon after the reply the app is killed, in the mode or after leaving it,
 # the next start holds them exactly once, beside what that start's own log-in pays, and so does the start after it.
+# LateLogInPaidOnce.sh PROGRAMS
 set -euo pipefail
 playtest=$1/playtest
 work=$(mktemp -d)
@@ -29,7 +30,10 @@ leave='tap PVPUIMatchMaking.closeButton
 wait 0.5
 tap PVPHomeScreen.backToMenuButton'
 
-for moment in 0 0.02 0.5 3 leave leave+0.02 leave+1; do
+moments=(0 0.02 0.5 3 leave leave+0.02 leave+1)
+# A sanitized build, which is many times slower, kills once in the mode and once after it.
+[[ ${SANITIZED:-} ]] && moments=(0 leave+0.02)
+for moment in "${moments[@]}"; do
   data=$work/$moment
   case $moment in
     leave) steps=$leave ;;
