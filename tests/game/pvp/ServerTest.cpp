@@ -325,7 +325,10 @@ INSTANTIATE_TEST_SUITE_P(
                     HeldLogIn{heldBeside(squad(4), R"([{"id":1,"index":0},null])"), 2000, squad(4), "the first null"},
                     HeldLogIn{heldBeside(squad(2)), 2000, squad(4), "the base has changed since the reply"},
                     HeldLogIn{R"({"reply":{"status":1,"count_win":)", 1500, squad(4), "cannot be read and is dropped"},
-                    HeldLogIn{"", 1500, squad(4), "cannot be read and is dropped"}));
+                    HeldLogIn{"", 1500, squad(4), "cannot be read and is dropped"},
+                    HeldLogIn{"null", 1500, squad(4), "cannot be read and is dropped"},
+                    HeldLogIn{R"({"reply":{"status":0,"count_win":3}})", 1500, squad(4),
+                              "cannot be read and is dropped"}));
 
 TEST_F(PvpServer, ARivalWhoIsThePlayerIsSkipped) {
   const UserData me{.userId = "me", .money = 5, .battle = {0, squad(2), {{centerId, 1}}}};

@@ -104,13 +104,17 @@ void ServerSession::mergeHeld() {
   if (!prefs().has(heldLoginKey)) return;
   const std::string stored = prefs().getText(heldLoginKey);
   prefs().remove(heldLoginKey);
-  HeldLogin held;
+  std::optional<HeldLogin> held;
+  std::string fault = "it holds no reply of a known player";
   try {
-    held = parseRecord<HeldLogin>(stored, io::LoginApi::replyOptions);
+    held = parseRecord<std::optional<HeldLogin>>(stored, io::LoginApi::replyOptions);
   } catch (const std::exception& error) {
-    return logLine("checkpvp: afterLogin the held reply cannot be read and is dropped: {}", error.what());
+    fault = error.what();
   }
-  merge(held.reply, writeRecord(savedBase()) == writeRecord(held.base));
+  // Only a reply of a known player is held.
+  if (!held || held->reply.status != 1)
+    return logLine("checkpvp: afterLogin the held reply cannot be read and is dropped: {}", fault);
+  merge(held->reply, writeRecord(savedBase()) == writeRecord(held->base));
 }
 
 void ServerSession::merge(const io::LoginApiResult& re, bool isBaseAsAnswered) {
