@@ -1,6 +1,7 @@
 #include "sdk/networks/admob/UnitLists.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/Text.h"
 
@@ -12,8 +13,15 @@ void mergeUnits(AdECPMs& units, int idxHighPriority, std::string_view ids, bool 
   isReplaceIds&& ids.size() > 3 ? units.rebuild(ids, '|') : units.listFromDstring(ids, '|');
 }
 
+/// Every piece counts, but for the units beyond those that a list keeps.
 bool lacksAny(const AdECPMs* units, std::string_view ids, std::string_view separator) {
-  return !units || !std::ranges::all_of(text::split(ids, separator), [&](auto& id) { return units->isContain(id); });
+  if (!units) return true;
+  std::set<std::string> keepable;
+  for (const std::string& id : text::split(ids, separator)) {
+    if (id.size() > 3 && keepable.insert(id).second && keepable.size() > AdECPMs::most) return false;
+    if (!units->isContain(id)) return true;
+  }
+  return false;
 }
 
 } // namespace

@@ -75,6 +75,22 @@ TEST_F(AdmobSetUp, ARefreshTakesOnlyWhatIsNewAndKeepsLoadedAds) {
   EXPECT_TRUE(admob().nativefullisnew && !admob().fullRwRwisnew && ads().isNtfullNewId == 1);
 }
 
+TEST_F(AdmobSetUp, ARefreshFindsNothingNewInTheUnitsThatALongListCouldNotKeep) {
+  startAdmob();
+  Lines units;
+  for (int number = 0; number < 100; ++number) units.push_back(fmt::format("ca-app-pub/u{}", number));
+  config().adCfPlacementFull = "full_default,0," + text::join(units, ";");
+  admob().checkFloorInitRemote();
+  EXPECT_THAT(traced("log", "rcv new"), ElementsAre("corvelkit: ads admob rcv new full"));
+  play("mark");
+  admob().checkFloorInitRemote();
+  EXPECT_THAT(traced("log", "rcv new"), IsEmpty());
+
+  config().adCfPlacementFull = "full_default,0,ca-app-pub/u0;;" + text::join(units, ";");
+  admob().checkFloorInitRemote();
+  EXPECT_THAT(traced("log", "rcv new"), ElementsAre("corvelkit: ads admob rcv new full")) << "an empty unit, as ever";
+}
+
 TEST_F(AdmobSetUp, TheLowListSurvivesABadIndex) {
   play("pref mem_ad_placement_low text 'full_win,0,unit11#full_lose,x,unit22#full_home,0,unit33'");
   startAdmob();
