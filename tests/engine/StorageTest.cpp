@@ -296,6 +296,59 @@ TEST_F(Storage, ASaveThatCannotBeWrittenIsReadAndNothingIsKept) {
   EXPECT_EQ(Preferences(folder).getInt("gold"), 7000);
 }
 
+TEST_F(Storage, AHugeSaveThatCannotBeWrittenIsReadWhereItIs) {
+  Preferences(folder).setInt("gold", 5000);
+  fs::remove(goodCopy);
+  fs::resize_file(save, 2LL << 30); // sparse, so it takes no room here
+  const ReadOnlyFolder readOnly(folder);
+  if (!readOnly.holds()) GTEST_SKIP() << "no folder can be made read-only here";
+  const FullDisk roomForASave(1 << 20);
+  EXPECT_EQ(Preferences(folder).getInt("gold"), 5000);
+  EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("can only be read")));
+}
+
+TEST_F(Storage, ADamagedSaveWithNoRoomForAFreshOneSaysSoOnce) {
+  Preferences(folder).setInt("gold", 5000);
+  fs::remove(goodCopy);
+  replaceFile(save, "damaged");
+  {
+    const FullDisk full;
+    EXPECT_EQ(Preferences(folder).opening(), Preferences::Opening::Failed);
+  }
+  EXPECT_THAT(
+      traced.lines("log"),
+      ElementsAre(AllOf(HasSubstr("The preferences are damaged"), HasSubstr("no fresh save can be made either ("),
+                        HasSubstr("this run's progress will not be kept"), Not(HasSubstr("afresh;")))));
+}
+
+TEST_F(Storage, AGoodCopyWhoseCheckMeetsAFullDiskIsKeptOrOwedAndSurvivesALaterDamagedSave) {
+  for (const rlim_t room : {rlim_t{0}, rlim_t{12} << 10, rlim_t{20} << 10, rlim_t{40} << 10}) {
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    {
+      Preferences preferences(folder);
+      preferences.setInt("gold", 5000);
+      preferences.save();
+      preferences.keepGoodCopy();
+      preferences.setText("order", "confirmed"); // a purchase that the store will never deliver again
+      ASSERT_TRUE(preferences.save());
+      {
+        const FullDisk full(room);
+        preferences.keepGoodCopy();
+      }
+      for (const char* stray : {".good.new", ".good.new-wal", ".good.new-shm"}) {
+        EXPECT_FALSE(fs::exists(save.string() + stray)) << stray << " with room for " << room;
+      }
+      if (preferences.owesGoodCopy()) {
+        EXPECT_TRUE(preferences.retry());
+      }
+      EXPECT_FALSE(preferences.owesGoodCopy()) << room;
+    }
+    replaceFile(save, "damaged");
+    EXPECT_EQ(Preferences(folder).getText("order"), "confirmed") << "with room for " << room;
+  }
+}
+
 TEST_F(Storage, ADamagedOrEmptiedSaveGivesWayToItsLastGoodCopy) {
   Preferences(folder).setInt("gold", 5000);
   const std::string whole = readFile(folder / "preferences.db").value();
@@ -390,7 +443,7 @@ TEST_F(Storage, AGoodCopyThatHoldsNoSaveNeverSaysItTookTheSavesPlace) {
     {
       const Preferences preferences(folder);
       EXPECT_FALSE(preferences.has("gold")) << name;
-      EXPECT_EQ(preferences.opening(), Preferences::Opening::Usual) << name;
+      EXPECT_EQ(preferences.opening(), Preferences::Opening::Lost) << name << ": the player is told";
     }
     EXPECT_THAT(traced.lines("log"),
                 ElementsAre(AllOf(HasSubstr(logged), HasSubstr("start afresh"), Not(HasSubstr("takes their place")))))
@@ -619,12 +672,19 @@ TEST_F(Storage, NoRegularFileInThePlaceOfTheSaveIsFollowedOrWaitedOn) {
     EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("is no regular file"), HasSubstr("good copy"))) << name;
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(save.string() + ".damaged-" + std::to_string(++setAside))));
   }
-  // A pipe in the place of the write-ahead log alone leaves the save as it is.
+  // A pipe or a link in the place of the write-ahead log alone leaves the save as it is.
   Preferences(folder).setInt("gold", 6000);
-  ASSERT_EQ(mkfifo((save.string() + "-wal").c_str(), 0600), 0);
-  traced.clear();
-  EXPECT_EQ(Preferences(folder).getInt("gold"), 6000);
-  EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("-wal is no regular file")));
+  const std::pair<std::string, std::function<void(const fs::path&)>> logs[] = {
+      {"pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"link", [&](const fs::path& at) { replaceFile(folder / "elsewhere", ""), fs::create_symlink("elsewhere", at); }},
+  };
+  for (const auto& [name, make] : logs) {
+    make(save.string() + "-wal");
+    traced.clear();
+    EXPECT_EQ(Preferences(folder).getInt("gold"), 6000) << name;
+    EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("-wal is "))) << name;
+    EXPECT_EQ(Preferences(folder).getInt("gold"), 6000) << name << ", again";
+  }
 }
 
 TEST_F(Storage, AReplacedFileHasItsNewNameOnTheDiskOnceTheCallReturns) {

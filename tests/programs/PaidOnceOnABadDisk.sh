@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A purchase made while the data folder is full, or read-only, stays unconfirmed with the store, and is credited
-# exactly once at the first start that can write again. Root mounts the small and the read-only folders.
+# exactly once at the first start that can write again. One confirmed while the disk has room for the save but little
+# for its last good copy is in that copy, or owed to it, so that a save damaged afterwards gives it back. Root mounts
+# the small and the read-only folders.
 set -euo pipefail
 playtest=$1/playtest
 # shellcheck source-path=SCRIPTDIR source=Mounts.bash
@@ -58,3 +60,30 @@ buyOnBadDisk read-only
 grep -q 'The preferences can only be read (.* is on a read-only file system); this run' "$work/read-only-buy.trace"
 umount "$work/read-only"
 deliverOnce read-only
+
+# Each amount of room is tried with a purchase, and then the save is damaged: the store never delivers a confirmed order
+# again. Where the copy itself finds no room, it is owed, and a start with room makes it before the damage comes.
+step=4
+[[ -z ${SANITIZED:-} ]] || step=12 # a slower build tries fewer
+mkdir -p "$work/cramped"
+for room in $(seq 4 "$step" 80); do
+  disk=$work/cramped
+  mount -t tmpfs -o size=1m tmpfs "$disk"
+  run "$room-first" "$disk" 'pref game_res_gold int 5000' "$boot" 'wait 1'
+  run "$room-clean" "$disk" "$boot" 'wait 1' # a clean start, which keeps the copy
+  dd if=/dev/zero of="$disk/filler" bs=4k status=none 2>/dev/null || true
+  truncate -s "-${room}K" "$disk/filler"
+  run "$room-buy" "$disk" "$boot" "$buy" 'expect pref game_res_gold 10000' 'wait 4'
+  rm "$disk/filler"
+  if grep -qF 'The last good copy of the preferences cannot be kept (database or disk is full)' "$work/$room-buy.trace"; then
+    run "$room-roomy" "$disk" "$boot" 'wait 1'
+  fi
+  dd if=/dev/zero of="$disk/preferences.db" bs=1k count=4 conv=notrunc status=none
+  run "$room-after" "$disk" "$boot" 'until 3 pref game_res_gold 10000' 'wait 1'
+  confirmed=$(cat "$work/$room"-*.trace | grep -c ' store confirm') || true
+  ((confirmed == 1)) || { echo "$room KiB free: the order was confirmed $confirmed times"; exit 1; }
+  for stray in preferences.db.good.new preferences.db.good.new-wal preferences.db.good.new-shm; do
+    [[ ! -e $disk/$stray ]] || { echo "$room KiB free: $stray is left behind"; exit 1; }
+  done
+  umount "$disk"
+done

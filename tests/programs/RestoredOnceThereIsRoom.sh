@@ -55,12 +55,12 @@ dd if=/dev/zero of="$disk/rest" bs=4k status=none 2>/dev/null || true
 run full "$boot" 'expect pref game_res_gold 5000' \
   'expect text SaveNotice.line "The game can'"'"'t save on this device right now, so this session won'"'"'t be kept."' \
   'wait 1'
-logged full "The preferences are empty where a save had been and their last good copy cannot be restored now"
+logged full "The preferences are missing or empty and their last good copy cannot be restored now"
 copyIsKept full
 
 rm "$disk/filler" "$disk/rest" # room is made
 run roomy "$boot" 'expect pref game_res_gold 5000' \
   'expect text SaveNotice.line "Your save was damaged, so your last good save has been brought back."' 'wait 1'
-logged roomy "The preferences are empty where a save had been; the last good copy takes their place"
+logged roomy "The preferences are missing or empty; the last good copy takes their place"
 run again "$boot" 'expect pref game_res_gold 5000' 'wait 1'
 notLogged again "preferences"

@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <variant>
@@ -137,14 +138,29 @@ int bindValue(sqlite3_stmt* statement, int index, const std::string& value) {
   return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-/// "ok", or the first fault that SQLite finds in the database.
-std::string quickCheck(sqlite3* database) {
+/// SQLite's reason for the last failure, with the system's where there is one: "disk I/O error" alone does not say
+/// that the disk is full.
+std::string reasonOf(sqlite3* database) {
+  const int kind = sqlite3_errcode(database) & 0xff, cause = sqlite3_system_errno(database);
+  const bool isTheSystems = kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN;
+  if (!isTheSystems || cause == 0) return sqlite3_errmsg(database);
+  return fmt::format("{}: {}", sqlite3_errmsg(database), std::strerror(cause));
+}
+
+/// Whether a failure says that the data is at fault, rather than the disk under it.
+bool isDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB; }
+
+/// Throws PreferenceFile::Damaged for the first fault that SQLite finds in the database, and std::runtime_error when
+/// the check itself cannot be made, as on a full disk.
+void quickCheck(sqlite3* database) {
   sqlite3_stmt* opened = nullptr;
-  sqlite3_prepare_v2(database, "PRAGMA quick_check(1)", -1, &opened, nullptr);
+  const int prepared = sqlite3_prepare_v2(database, "PRAGMA quick_check(1)", -1, &opened, nullptr);
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(opened, sqlite3_finalize);
-  if (!statement) return sqlite3_errmsg(database);
-  if (const int result = sqlite3_step(statement.get()); result != SQLITE_ROW) return sqlite3_errstr(result);
-  return textAt(statement.get(), 0);
+  const int result = statement ? sqlite3_step(statement.get()) : prepared;
+  if (result == SQLITE_ROW && textAt(statement.get(), 0) == "ok") return;
+  if (result == SQLITE_ROW) throw PreferenceFile::Damaged(textAt(statement.get(), 0));
+  if (isDamage(result)) throw PreferenceFile::Damaged(reasonOf(database));
+  throw std::runtime_error(reasonOf(database));
 }
 
 } // namespace
@@ -228,23 +244,30 @@ fs::path PreferenceFile::onItsWay(const fs::path& target) { return target.string
 
 void PreferenceFile::copyTo(const fs::path& target) {
   const fs::path fresh = onItsWay(target);
-  fs::remove(fresh);
+  // The copy takes the save's write-ahead mode with its pages, so its check may leave a log beside it.
+  const auto removeFresh = [&] {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(fresh.string() + suffix);
+  };
+  removeFresh();
   try {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(fresh.c_str(), &opened);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> copy(opened, sqlite3_close);
-    const auto fail = [&] { throw std::runtime_error(sqlite3_errmsg(copy.get())); };
-    // The copy is new, so it needs no journal: one wait for the disk, at the end, is enough.
+    const auto fail = [&] { throw std::runtime_error(reasonOf(copy.get())); };
+    // The copy is new, so it needs no journal: one wait for the disk, at the end, is enough. Exclusive locking keeps
+    // the index of its log in memory, which a full disk would otherwise refuse.
     if (result != SQLITE_OK) fail();
-    sqlite3_exec(copy.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    sqlite3_exec(copy.get(), "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF",
+                 nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", database_.get(), "main");
     if (!backup) fail();
     sqlite3_backup_step(backup, -1);
     if (sqlite3_backup_finish(backup) != SQLITE_OK) fail();
-    // A save damaged under the running game must not take the place of the last copy that was whole.
-    if (const std::string verdict = quickCheck(copy.get()); verdict != "ok") throw Damaged(verdict);
+    // A save damaged under the running game must not take the place of the last copy that was whole; a check that
+    // the disk stops says nothing of the save.
+    quickCheck(copy.get());
   } catch (const std::runtime_error&) {
-    fs::remove(fresh);
+    removeFresh();
     throw;
   }
   OpenFile(fresh, O_RDONLY).sync();
@@ -292,9 +315,9 @@ void PreferenceFile::execute(const char* sql) { check(sqlite3_exec(database_.get
 
 void PreferenceFile::check(int result) const {
   if (result == SQLITE_OK) return;
-  const char* reason = sqlite3_errmsg(database_.get());
+  const std::string reason = reasonOf(database_.get());
   // Our statements are fixed, so a plain error means that the tables are not ours.
-  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(reason);
+  if (isDamage(result) || result == SQLITE_ERROR) throw Damaged(reason);
   throw std::runtime_error(reason);
 }
 

@@ -26,8 +26,15 @@ void copyWritable(const fs::path& from, const fs::path& to) {
   fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write);
 }
 
-/// The values of a database that may not be written, read from a copy of it and its log.
+/// The values of a database that may not be written: where it is, when no log stands beside it, and else from a copy
+/// of both, as long as they are of a size that a save of ours can have.
 StoredPreferences readCopy(const fs::path& path) {
+  std::error_code unknown;
+  const uintmax_t logSize = fs::exists(logOf(path)) ? fs::file_size(logOf(path), unknown) : 0;
+  if (logSize == 0) return PreferenceFile(path, PreferenceFile::Access::Read).readAll();
+  if (const uintmax_t size = fs::file_size(path) + logSize; size > largestFile) {
+    throw std::runtime_error(fmt::format("with its log it holds {} bytes, more than a save of ours can", size));
+  }
   const TemporaryFolder temporary;
   const fs::path copy = temporary.path() / path.filename();
   copyWritable(path, copy);
@@ -64,10 +71,12 @@ void setAsideIrregular(const fs::path& path) {
   const fs::path good = goodCopyOf(path);
   for (const fs::path& file :
        {logOf(path), path, good, PreferenceFile::onItsWay(path), PreferenceFile::onItsWay(good)}) {
-    if (!isIrregularFile(file)) continue;
+    // SQLite opens no log through a link, and then no save either.
+    const bool isLinkedLog = file == logOf(path) && fs::is_symlink(fs::symlink_status(file));
+    if (!isIrregularFile(file) && !isLinkedLog) continue;
     const fs::path aside = PreferenceFile::setAside(file);
-    logLine("{} is no regular file, and is taken as missing; it is kept as {}", file.string(),
-            aside.filename().string());
+    logLine("{} is {}, and is taken as missing; it is kept as {}", file.string(),
+            isLinkedLog ? "a link, which no log of ours is" : "no regular file", aside.filename().string());
   }
 }
 
@@ -125,9 +134,7 @@ void Preferences::open(const fs::path& path) {
   setAsideIrregular(path);
   // A save that is gone beside its last good copy is restored before anything is made in its place, which a disk
   // without room would refuse.
-  if (isBare(path) && fs::exists(goodCopyOf(path))) {
-    return recover("The preferences are empty where a save had been", "");
-  }
+  if (isBare(path) && fs::exists(goodCopyOf(path))) return recover("The preferences are missing or empty", "");
   StoredPreferences contents;
   try {
     file_ = std::make_unique<PreferenceFile>(path);
@@ -148,25 +155,35 @@ void Preferences::open(const fs::path& path) {
 void Preferences::recover(const std::string& trouble, const std::string& keptAs) {
   const fs::path& path = path_;
   const std::string aside = keptAs.empty() ? "" : "; the damaged file is kept as " + keptAs;
-  const auto startAfresh = [&](const std::string& why) {
+  // What the player had is gone when the save was damaged, or its copy was.
+  const auto startAfresh = [&](const std::string& why, bool isLost) {
+    try {
+      file_ = std::make_unique<PreferenceFile>(path);
+    } catch (const std::runtime_error& error) {
+      opening_ = Opening::Failed;
+      logLine("{}{}; no fresh save can be made either ({}), so this run's progress will not be kept{}", trouble, why,
+              error.what(), aside);
+      return;
+    }
+    if (isLost) opening_ = Opening::Lost;
     logLine("{}{}; they start afresh{}", trouble, why, aside);
-    file_ = std::make_unique<PreferenceFile>(path);
   };
-  if (!fs::exists(goodCopyOf(path))) return startAfresh("");
+  if (!fs::exists(goodCopyOf(path))) return startAfresh("", !keptAs.empty());
   StoredPreferences copy;
   try {
     copy = readGoodCopy(path);
   } catch (const PreferenceFile::Damaged& damage) {
     const fs::path copyAside = PreferenceFile::setAside(goodCopyOf(path));
     return startAfresh(fmt::format(", and their last good copy is damaged too ({}) and is kept as {}", damage.what(),
-                                   copyAside.filename().string()));
+                                   copyAside.filename().string()),
+                       true);
   } catch (const std::runtime_error& error) {
     opening_ = Opening::Failed;
     logLine("{} and their last good copy cannot be read ({}); this run's progress will not be kept{}", trouble,
             error.what(), aside);
     return;
   }
-  if (copy.isEmpty()) return startAfresh(", and their last good copy holds no preferences");
+  if (copy.isEmpty()) return startAfresh(", and their last good copy holds no preferences", !keptAs.empty());
   try {
     restore(path);
     StoredPreferences restored = file_->readAll();

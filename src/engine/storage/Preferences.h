@@ -29,6 +29,8 @@ public:
     Usual,
     /// The save was damaged, or empty where one had been, and its last good copy took its place.
     Restored,
+    /// The save was damaged, and no good copy of it was left to take its place: play starts afresh.
+    Lost,
     /// The save can only be read, or its last good copy could not take its place yet (a full disk): their values are
     /// there, and nothing of this run is kept.
     ReadOnly,

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view notKeptLine = "The game can't save on this device right now, so this session won't be kept.";
 constexpr std::string_view restoredLine = "Your save was damaged, so your last good save has been brought back.";
+constexpr std::string_view lostLine = "Your save was damaged and couldn't be brought back, so the game starts afresh.";
 constexpr std::string_view awaitingSaveLine =
     "Your purchase is safe: it will be delivered as soon as the game can save.";
 
@@ -73,6 +74,7 @@ void Prompts::watchSaves() {
   const Preferences::Opening opening = prefs().opening();
   if (opening == ReadOnly || opening == Failed) showSaveNotice(std::string(notKeptLine));
   if (opening == Restored) showSaveNotice(std::string(restoredLine));
+  if (opening == Lost) showSaveNotice(std::string(lostLine));
   purchaseAwaitingSave =
       StoreEvents::OnPurchaseAwaitingSave.subscribe([this] { showSaveNotice(std::string(awaitingSaveLine)); });
 }

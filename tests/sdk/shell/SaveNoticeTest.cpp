@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "engine/ui/Button.h"
 #include "sdk/store/StoreEvents.h"
 #include "support/AppTest.h"
@@ -32,6 +35,27 @@ TEST_P(SaveNoticeTest, StandsClearOfTheTitlesTheButtonsAndTheShop) {
   expectClearOf({"MainScreen/Logo"});
   play("tap MainScreen.openShopBtn\nwait 0.6");
   expectClearOf({"ShopScreen/Panel"});
+}
+
+TEST(SaveNotice, TellsThePlayerThatASaveDamagedWithItsLastGoodCopyStartsAfresh) {
+  const TemporaryFolder folder;
+  Preferences(folder.path()).setInt("game_res_gold", 4242);
+  Preferences(folder.path()).getInt("game_res_gold"); // a clean opening, which keeps the copy
+  for (const char* file : {"preferences.db", "preferences.db.good"}) {
+    const std::filesystem::path damaged = folder.path() / file;
+    std::string bytes = readFile(damaged).value();
+    bytes.replace(0, 4096, 4096, '\0');
+    replaceFile(damaged, bytes);
+  }
+  playtest::Session session({.dataFolder = folder.path()});
+  playtest::Script(R"(pref cf_open_ad_showat int 0
+                      start
+                      until 10 shown MainScreen
+                      expect not stored game_res_gold
+                      expect seen log "their last good copy is damaged too"
+                      expect text SaveNotice.line "Your save was damaged and couldn't be brought back, so the game starts afresh.")")
+      .run(session);
+  session.quit();
 }
 
 INSTANTIATE_TEST_SUITE_P(, SaveNoticeTest,
