@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "base/Records.h"
+#include "base/Text.h"
 #include "engine/content/Register.h"
 #include "engine/storage/Preferences.h"
 
@@ -22,7 +23,8 @@ std::optional<UserData> storedRecord() {
 
 UserData newRecord() {
   const int number = rng().range(100000, 999999);
-  return {.userName = prefs().getText("GameUserName", fmt::format("user{}", number))};
+  const std::string signedIn = text::readable(prefs().getText("GameUserName"));
+  return {.userName = signedIn.empty() ? fmt::format("user{}", number) : signedIn};
 }
 
 } // namespace

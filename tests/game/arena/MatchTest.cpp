@@ -5,6 +5,7 @@
 #include "game/arena/level/LevelContainerSO.h"
 #include "game/arena/level/ModuleObject.h"
 #include "game/arena/screen/IngameScreen.h"
+#include "game/common/DataManager.h"
 #include "game/common/SettingPopup.h"
 #include "game/common/UIManager.h"
 #include "sdk/ads/AdsHelper.h"
@@ -243,6 +244,30 @@ TEST_F(Match, ANewMapShowsNothingOfTheOldTeams) {
   for (const auto& row : IngameScreen::inScene().node().allBelow<LeaderBoardElement>(Among::All)) {
     EXPECT_FALSE(row->node().isShown());
   }
+}
+
+TEST_F(Match, TheSignedInNameIsDrawnWithoutItsControlCharacters) {
+  const struct {
+    std::string_view signedIn, shown;
+  } cases[] = {
+      {"\x1B[31mMa\nko\x1B[0m\a", "Mako"},
+      {"Ren\u200B\u0301\u0085e", "Ren\u200B\u0301e"},
+      {"\n\t\x1B[1m", "Al"},
+  };
+  boot();
+  for (const auto& [signedIn, shown] : cases) {
+    prefs().setText("zav_user_data", R"({"userName":"Al"})");
+    DataManager::Instance()->LoadData();
+    prefs().setText("GameUserName", std::string(signedIn));
+    begin("playSurvivalBtn");
+    play(fmt::format("expect text IngameScreen.inputName '{}'", shown));
+    EXPECT_EQ(player().playerName, shown) << signedIn;
+    play("tap IngameScreen.settingBtn\nwait 0.5\ntap SettingPopup.homeButton\nuntil 10 shown MainScreen\nwait 1");
+  }
+  prefs().setText("zav_user_data", "");
+  prefs().setText("GameUserName", "\x1B]0;x\aZo\x1B[2K\r\u0308e");
+  DataManager::Instance()->LoadData();
+  EXPECT_EQ(DataManager::Instance()->userDataObj.userName, "Zo\u0308e") << "a first record";
 }
 
 TEST_F(Match, ArrowsPointAtAllButTheFarthest) {

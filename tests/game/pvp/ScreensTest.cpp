@@ -133,6 +133,13 @@ TEST_F(PvpScreens, ARivalWithoutAStoredPictureDoesNotKeepTheLastOnesFace) {
   EXPECT_THAT(defaultFaces(), Contains(screen.rivalPicture()));
 }
 
+TEST_F(PvpScreens, MatchMakingDrawsThePlayersOwnNameWithoutItsControlCharacters) {
+  boot(squad(1));
+  enter();
+  DataManager::Instance()->userDataObj.userName = "\x1B[31mZo\u00EB\nM\x1B[0m";
+  play("tap PVPHomeScreen.findMatchBtn\n wait 0.5\n expect text PVPUIMatchMaking.playerName Zo\u00EBM");
+}
+
 TEST_F(PvpScreens, AReusedRowOfTheRankingKeepsNothingOfItsLastPlayer) {
   boot(squad(1));
   enter();

@@ -67,10 +67,12 @@ void IngameScreen::showStartPanel() {
   switchColor->node().get<Slab>().color = DataManager::Instance()->GetCurrentColor();
 }
 
-/// A name from the game services' sign-in holds over the player's own, and cannot be edited.
+/// A name from the game services' sign-in holds over the player's own, as far as it can be read, and cannot be edited.
 void IngameScreen::showName() {
   std::string& userName = DataManager::Instance()->userDataObj.userName;
-  userName = prefs().getText("GameUserName", userName);
+  if (std::string signedIn = text::readable(prefs().getText("GameUserName")); !signedIn.empty()) {
+    userName = std::move(signedIn);
+  }
   inputName->text = userName;
   const bool isEditable = text::length(prefs().getText("GameUserName")) <= 1;
   inputName->node().get<Group>().usable = isEditable;

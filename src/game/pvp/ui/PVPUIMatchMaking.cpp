@@ -85,7 +85,7 @@ void PVPUIMatchMaking::showSearch(const UserData& playerData, int totalPower) {
   park(*notFoundTarget, Edge::Bottom);
   park(*targetInfo, Edge::Bottom);
   slideIn(*playerInfo, Edge::Top, 0.5f, {0, 280}).ease(Ease::BounceOut);
-  playerName->text = playerData.userName;
+  playerName->text = displayName(playerData.userName);
   playerPower->text = std::to_string(totalPower);
 }
 
