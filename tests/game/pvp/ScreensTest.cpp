@@ -1,3 +1,4 @@
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Box.h"
@@ -216,6 +217,35 @@ protected:
                                          << " " << area.width << "x" << area.height;
     }
   }
+
+  /// The hand changes none of the pixels that the parts draw, at both ends of its sway: where its picture is clear,
+  /// it may lie over them. Of a part with words, only the words count.
+  void expectHidesNoneOf(const std::string& hand, const std::vector<std::string>& parts) {
+    Node& handNode = *playtest::Name(hand).find();
+    for (int end = 0; end < 2; ++end) {
+      play("wait 0.4");
+      const Bitmap shown = renderer().capture();
+      handNode.hide();
+      const Bitmap bare = renderer().capture();
+      for (const std::string& part : parts) {
+        Node& partNode = *playtest::Name(part).find();
+        const Ref<Label> words = partNode.find<Label>();
+        const std::string said = words ? words->text : "";
+        words ? words->text.clear() : partNode.hide();
+        const Bitmap without = renderer().capture();
+        words ? void(words->text = said) : partNode.show();
+        int covered = 0, drawn = 0;
+        for (size_t at = 0; at < bare.pixels.size(); ++at) {
+          if (bare.pixels[at] == without.pixels[at]) continue;
+          ++drawn;
+          if (shown.pixels[at] != bare.pixels[at]) ++covered;
+        }
+        EXPECT_GT(drawn, 0) << part;
+        EXPECT_EQ(covered, 0) << hand << " over " << part << " at the " << end << ". end of its sway";
+      }
+      handNode.show();
+    }
+  }
 };
 
 TEST_P(PvpTutorialHands, EveryHandIsSeenWholeAboveTheBanner) {
@@ -238,9 +268,10 @@ TEST_P(PvpTutorialHands, EveryHandIsSeenWholeAboveTheBanner) {
   play("tap PVPBuildingManager.buildings[1]\n wait 1");
   expectSeenWhole("PVPTutorial.popupBuild/Hand", {"PVPUIBuldingPanel.pitches[1]/Words"});
   play("tap PVPUIBuldingPanel.buildBtn\n wait 1");
-  expectSeenWhole("PVPTutorial.popupBuildingControl/Hand",
-                  {"PVPUITroopInfo.priceText", "PVPUITroopInfo/AttackRow", "PVPUITroopInfo/HealthRow",
-                   "PVPUITroopInfo/SpeedRow", "PVPUITroopInfo/RangeRow"});
+  expectSeenWhole("PVPTutorial.popupBuildingControl/Hand");
+  expectHidesNoneOf("PVPTutorial.popupBuildingControl/Hand",
+                    {"PVPUITroopInfo.priceText", "PVPUITroopInfo/AttackRow", "PVPUITroopInfo/HealthRow",
+                     "PVPUITroopInfo/SpeedRow", "PVPUITroopInfo/RangeRow", "PVPUITroopInfo[1].levelRequireText"});
   play("tap PVPUITroopInfo.buyButton\n wait 1");
   for (int troop = 1; troop < 8; ++troop) play("tap PVPUITroopInfo.buyButton");
   play("tap PVPUIBuldingPanel.closeBtns[1]\n wait 1.5");
