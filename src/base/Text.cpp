@@ -96,31 +96,39 @@ std::string mapLetters(std::string_view text, wint_t (*change)(wint_t, locale_t)
   return encode(characters);
 }
 
-constexpr char32_t escape = 0x1B, controlSequence = 0x9B, bell = 0x07, joiner = 0x200D;
+constexpr char32_t escape = 0x1B, bell = 0x07, stringEnd = 0x9C, joiner = 0x200D;
 
 bool isControl(char32_t character) { return iswcntrl_l(character, unicodeRules()); }
+/// A control of the second set, each of which is the short form of an escape and a letter.
+bool isShortEscape(char32_t character) { return character >= 0x80 && character <= 0x9F; }
 
-/// Where an escape sequence that starts at `at` ends: a control sequence after its final byte, an operating system
-/// command after its terminator, and any other escape after itself.
+/// Where an escape sequence that starts at `at` ends: a control sequence after its final byte; an operating system
+/// command or a device control, privacy or application string after its terminator; any other escape after its
+/// intermediate bytes and its final byte.
 size_t escapeEnd(std::u32string_view characters, size_t at) {
   const auto character = [characters](size_t i) { return i < characters.size() ? characters[i] : char32_t{0}; };
-  const bool isShort = characters[at] == controlSequence;
-  const char32_t kind = isShort ? U'[' : character(at + 1);
+  const bool isShort = isShortEscape(characters[at]);
+  const char32_t kind = isShort ? characters[at] - 0x40 : character(at + 1);
   size_t end = isShort ? at + 1 : at + 2;
   if (kind == U'[') {
     while (character(end) >= 0x20 && character(end) <= 0x3F) ++end;
     return character(end) >= 0x40 && character(end) <= 0x7E ? end + 1 : end;
   }
-  if (kind != U']') return at + 1;
-  while (end < characters.size() && character(end) != bell && character(end) != escape) ++end;
-  if (character(end) == bell) return end + 1;
-  return character(end + 1) == U'\\' ? end + 2 : end;
+  if (kind == U']' || kind == U'P' || kind == U'X' || kind == U'^' || kind == U'_') {
+    while (end < characters.size() && character(end) != bell && character(end) != escape && character(end) != stringEnd)
+      ++end;
+    if (character(end) == bell || character(end) == stringEnd) return end + 1;
+    return character(end + 1) == U'\\' ? end + 2 : end;
+  }
+  if (isShort) return end;
+  for (end = at + 1; character(end) >= 0x20 && character(end) <= 0x2F;) ++end;
+  return character(end) >= 0x30 && character(end) <= 0x7E ? end + 1 : end;
 }
 
 std::u32string withoutControls(std::u32string_view characters) {
   std::u32string kept;
   for (size_t at = 0; at < characters.size();) {
-    if (characters[at] == escape || characters[at] == controlSequence) {
+    if (characters[at] == escape || isShortEscape(characters[at])) {
       at = escapeEnd(characters, at);
     } else if (isControl(characters[at])) {
       ++at;

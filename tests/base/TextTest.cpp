@@ -52,6 +52,12 @@ TEST(Text, ReadableTextsLoseControlsAndKeepWholeCharacters) {
       {"\x1B[31mred\x1B[0m", 40, "red"},
       {"\x1B]0;title\x07name\x1B]2;x\x1B\\!", 40, "name!"},
       {"\u009B1mbold\x1B", 40, "bold"},
+      {"\x1B(B\x1B[mplain\x1B"
+       "7\x1B"
+       "c\x1B#8!",
+       40, "plain!"},
+      {"\x1BPq#0;2\x1B\\dcs\x1B_app\a\u009D0;t\u009Cc1\u0090x\u009Cok\u0085", 40, "dcsc1ok"},
+      {"\x1B", 40, ""},
       {"user359866😀👨‍👩‍👧‍👦", 14, "user359866😀"},
       {"user359866😀👨‍👩‍👧‍👦", 17, "user359866😀"},
       {"user359866😀👨‍👩‍👧‍👦", 18, "user359866😀👨‍👩‍👧‍👦"},
