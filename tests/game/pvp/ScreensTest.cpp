@@ -9,6 +9,7 @@
 #include "engine/ui/Ui.h"
 #include "game/common/AdOffers.h"
 #include "game/common/TransitionUI.h"
+#include "game/common/Utilities.h"
 #include "game/pvp/PvpTest.h"
 #include "game/pvp/buildings/PVPBuildingManager.h"
 #include "game/pvp/server/PlayerPictures.h"
@@ -139,6 +140,14 @@ TEST_F(PvpScreens, MatchMakingDrawsThePlayersOwnNameWithoutItsControlCharacters)
   enter();
   DataManager::Instance()->userDataObj.userName = "\x1B[31mZo\u00EB\nM\x1B[0m";
   play("tap PVPHomeScreen.findMatchBtn\n wait 0.5\n expect text PVPUIMatchMaking.playerName Zo\u00EBM");
+}
+
+TEST_F(PvpScreens, ARivalWhoseNameHasNothingToReadIsGivenOne) {
+  boot(squad(1));
+  enter();
+  mode().uiManager->matchMakingUI->OnFoundTarget({.userName = "\n\x1B[0m\t\u0085"});
+  const std::string shown = playtest::Name("PVPUIMatchMaking.targetName").find()->get<Label>().text;
+  EXPECT_THAT(Utilities::names(), Contains(shown));
 }
 
 TEST_F(PvpScreens, AReusedRowOfTheRankingKeepsNothingOfItsLastPlayer) {

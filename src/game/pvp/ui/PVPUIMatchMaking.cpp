@@ -107,7 +107,7 @@ void PVPUIMatchMaking::OnFoundTarget(UserData target) {
   isActive = false;
   playSound("TargetFound");
   showAvatar(*targetAvatar, rivalFace(playerAvatar->picture), target.avatarUrl);
-  if (target.userName.empty()) target.userName = rng().pick(Utilities::names());
+  if (displayName(target.userName).empty()) target.userName = rng().pick(Utilities::names());
   // The numbers shown are those of the base that is fought: a generated opponent beside a full grid has more troops.
   const PVPTroopContainerSO& catalogue = *manager->buildingManager->troopContainer;
   target.battle.troopInfos = placeable(target.battle.troopInfos, catalogue, manager->gridManager->tileCount());
