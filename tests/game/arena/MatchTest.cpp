@@ -253,6 +253,7 @@ TEST_F(Match, TheSignedInNameIsDrawnWithoutItsControlCharacters) {
       {"\x1B[31mMa\nko\x1B[0m\a", "Mako"},
       {"Ren\u200B\u0301\u0085e", "Ren\u200B\u0301e"},
       {"\n\t\x1B[1m", "Al"},
+      {"Bartholomew Maximilian\x1B[0m", "Bartholomew Ma"},
   };
   boot();
   for (const auto& [signedIn, shown] : cases) {

@@ -67,10 +67,12 @@ void IngameScreen::showStartPanel() {
   switchColor->node().get<Slab>().color = DataManager::Instance()->GetCurrentColor();
 }
 
-/// A name from the game services' sign-in holds over the player's own, as far as it can be read, and cannot be edited.
+/// A name from the game services' sign-in holds over the player's own, as far as it can be read and as much of it as
+/// the name field takes, and cannot be edited.
 void IngameScreen::showName() {
   std::string& userName = DataManager::Instance()->userDataObj.userName;
-  if (std::string signedIn = text::readable(prefs().getText("GameUserName")); !signedIn.empty()) {
+  const size_t most = inputName->maxLength > 0 ? static_cast<size_t>(inputName->maxLength) : std::string::npos;
+  if (std::string signedIn = text::readable(prefs().getText("GameUserName"), most); !signedIn.empty()) {
     userName = std::move(signedIn);
   }
   inputName->text = userName;
