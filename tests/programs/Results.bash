@@ -132,15 +132,20 @@ $watchAd
 until 2 not shown PVPUIVictory.rewardButton"
 
 # Runs CHECK on each row of the table `cases`, WIDTH entries a row, or on the rows of the NAMEs given. Three run at a
-# time, as the tests themselves run, and each to its end, so that every failure is told; any sets `failed`.
+# time, as the tests themselves run, and each to its end, so that every failure is told; any sets `failed`. Each case
+# started is waited for once: a case that ends while another is waited for is still counted, where the jobs that are
+# still running would miss it.
 # eachCase CHECK WIDTH [NAME...]
 eachCase() {
-  local check=$1 width=$2 chosen=("${@:3}") i
+  local check=$1 width=$2 chosen=("${@:3}") i running=0
   failed=0
   for ((i = 0; i < ${#cases[@]}; i += width)); do
     [[ ${#chosen[@]} == 0 || " ${chosen[*]} " == *" ${cases[i]} "* ]] || continue
     "$check" "${cases[@]:i:width}" &
-    while (($(jobs -rp | wc -l) >= ${JOBS:-3})); do wait -n || failed=1; done
+    if ((++running >= ${JOBS:-3})); then
+      wait -n || failed=1
+      ((--running))
+    fi
   done
-  while (($(jobs -rp | wc -l) > 0)); do wait -n || failed=1; done
+  for (( ; running > 0; --running)); do wait -n || failed=1; done
 }
