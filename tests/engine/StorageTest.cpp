@@ -672,18 +672,22 @@ TEST_F(Storage, NoRegularFileInThePlaceOfTheSaveIsFollowedOrWaitedOn) {
     EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("is no regular file"), HasSubstr("good copy"))) << name;
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(save.string() + ".damaged-" + std::to_string(++setAside))));
   }
-  // A pipe or a link in the place of the write-ahead log alone leaves the save as it is.
+  // A pipe, a folder or a link in the place of the write-ahead log, or of the rollback journal that SQLite looks for
+  // before it reads a save, alone leaves the save as it is.
   Preferences(folder).setInt("gold", 6000);
   const std::pair<std::string, std::function<void(const fs::path&)>> logs[] = {
       {"pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"folder", [](const fs::path& at) { fs::create_directory(at); }},
       {"link", [&](const fs::path& at) { replaceFile(folder / "elsewhere", ""), fs::create_symlink("elsewhere", at); }},
   };
-  for (const auto& [name, make] : logs) {
-    make(save.string() + "-wal");
-    traced.clear();
-    EXPECT_EQ(Preferences(folder).getInt("gold"), 6000) << name;
-    EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr("-wal is "))) << name;
-    EXPECT_EQ(Preferences(folder).getInt("gold"), 6000) << name << ", again";
+  for (const std::string log : {"-wal", "-journal"}) {
+    for (const auto& [name, make] : logs) {
+      make(save.string() + log);
+      traced.clear();
+      EXPECT_EQ(Preferences(folder).getInt("gold"), 6000) << log << " " << name;
+      EXPECT_THAT(traced.lines("log"), ElementsAre(HasSubstr(log + " is "))) << log << " " << name;
+      EXPECT_EQ(Preferences(folder).getInt("gold"), 6000) << log << " " << name << ", again";
+    }
   }
 }
 

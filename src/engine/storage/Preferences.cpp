@@ -64,15 +64,15 @@ StoredPreferences readWithoutWriting(const fs::path& path) {
   return {};
 }
 
-/// Sets aside a pipe, a device, a folder or a broken link in the place of the save, of its log or of its last good
-/// copy, which SQLite would follow, or wait on for ever, and which holds no save anyway; and one in the place of a copy
-/// on its way, which would stop every copy.
+/// Sets aside a pipe, a device, a folder or a broken link in the place of the save, of its log, of the rollback
+/// journal that SQLite looks for before it reads any save, or of its last good copy, which SQLite would follow, or wait
+/// on for ever, and which holds no save anyway; and one in the place of a copy on its way, which would stop every copy.
 void setAsideIrregular(const fs::path& path) {
-  const fs::path good = goodCopyOf(path);
+  const fs::path good = goodCopyOf(path), journal = path.string() + "-journal";
   for (const fs::path& file :
-       {logOf(path), path, good, PreferenceFile::onItsWay(path), PreferenceFile::onItsWay(good)}) {
-    // SQLite opens no log through a link, and then no save either.
-    const bool isLinkedLog = file == logOf(path) && fs::is_symlink(fs::symlink_status(file));
+       {logOf(path), journal, path, good, PreferenceFile::onItsWay(path), PreferenceFile::onItsWay(good)}) {
+    // SQLite opens no log or journal through a link, and then no save either.
+    const bool isLinkedLog = (file == logOf(path) || file == journal) && fs::is_symlink(fs::symlink_status(file));
     if (!isIrregularFile(file) && !isLinkedLog) continue;
     const fs::path aside = PreferenceFile::setAside(file);
     logLine("{} is {}, and is taken as missing; it is kept as {}", file.string(),
