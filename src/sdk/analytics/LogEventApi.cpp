@@ -22,7 +22,7 @@ namespace brixo::Myapi {
 namespace {
 
 constexpr StoredInt sendsRecords{"mem_flag_log", 1};
-constexpr StoredInt nextAdCount{"gameResCountAds", 1};
+constexpr StoredInt nextAdCount{.key = "gameResCountAds", .fallback = 1, .isCount = true};
 
 /// One member of a record's body, as JSON.
 struct Member {

@@ -105,7 +105,7 @@ int LogEventManager::RetentionDay() {
 }
 
 int LogEventManager::NextLogSequenceID() {
-  constexpr StoredInt logSequenceID{"logsequenceid", 1};
+  constexpr StoredInt logSequenceID{.key = "logsequenceid", .fallback = 1, .isCount = true};
   const int id = logSequenceID;
   logSequenceID = id < 2'147'483'645 ? id + 1 : 1;
   return id;

@@ -12,7 +12,7 @@ namespace {
 using Myapi::LevelPassStatus;
 
 constexpr StoredInt storedStatus{"mem_status_play"};
-constexpr StoredInt storedLevel{"mem_lv_play_4_log", 1};
+constexpr StoredInt storedLevel{.key = "mem_lv_play_4_log", .fallback = 1, .isCount = true};
 constexpr StoredInt storedDifficulty{"mem_dif_play_4_log", 1};
 constexpr std::string_view modeKey = "mem_mode_play_4_log";
 

@@ -21,7 +21,7 @@ constexpr std::string_view awaitingSaveLine =
     "Your purchase is safe: it will be delivered as soon as the game can save.";
 
 bool mayPlayOffline() {
-  return prefs().getInt("mem_gl_count_play") < prefs().getInt("cf_count_open_checkcon", 10) &&
+  return prefs().getInt("mem_gl_count_play", 0, 0) < prefs().getInt("cf_count_open_checkcon", 10) &&
          GameRes::LevelCommon() < prefs().getInt("cf_lv_checkcon", 50);
 }
 

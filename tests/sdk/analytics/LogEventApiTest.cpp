@@ -45,6 +45,14 @@ TEST_F(LogEventApiTest, WritesEachRecordAsTheServerExpectsIt) {
                           R"(logAd {"level":1,"typeAd":"Reward","where":"gift_x","count":1})"));
 }
 
+TEST_F(LogEventApiTest, AnAdCountStoredBelowZeroCountsAsAbsentWithALineOfTheLog) {
+  play("pref gameResCountAds int -1");
+  api().LogAds(AdsTypeLog::Reward, "gift_x");
+  play("wait 0.3\nexpect pref gameResCountAds 2");
+  EXPECT_THAT(traced("log", "The preference gameResCountAds "), ElementsAre(HasSubstr("holds -1, which is below 0")));
+  EXPECT_THAT(received(), ElementsAre(HasSubstr(R"("count":1})")));
+}
+
 TEST_F(LogEventApiTest, RefusedRecordsGoAgainOnceEachAndInOrder) {
   int number = 0;
   for (const auto& [status, reply] : {std::pair(200, R"({"status":10})"), {500, R"({"status":1})"}, {0, ""}}) {

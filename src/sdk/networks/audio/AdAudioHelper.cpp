@@ -41,7 +41,7 @@ void AdAudioHelper::show(int xOffset, int yOffset, int size) {
 }
 
 BaseAdAudio* AdAudioHelper::dueUnit(int defaultCountFull) {
-  const int shown = prefs().getInt("count_full_4_point"),
+  const int shown = prefs().getInt("count_full_4_point", 0, 0),
             toExceed = prefs().getInt("cf_adaudio_cofull", defaultCountFull);
   logLine("corvelkit: adau AdAudioHelper show cofuu={0}, cf={1}", shown, toExceed);
   AdAudioHelper* helper = Find();
