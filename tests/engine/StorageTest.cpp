@@ -154,6 +154,30 @@ TEST_F(Storage, PreferencesKeepTypesAndExactValuesAcrossRuns) {
   EXPECT_FALSE(second.has("removed") || second.has("INT"));
 }
 
+TEST_F(Storage, AForeignTextIsKeptButNeverReadAsTheGamesUntilTheGameStoresItsOwn) {
+  {
+    Preferences first(folder);
+    first.setForeign("name", "Label");
+    EXPECT_FALSE(first.has("name"));
+    EXPECT_EQ(first.getText("name", "fallback"), "fallback");
+    EXPECT_EQ(first.stored("name"), Preferences::Value("Label"));
+    first.setText("name", "Label");
+    EXPECT_EQ(first.getText("name"), "Label");
+    first.setForeign("save", "x");
+    first.setForeign("gone", "y");
+    first.remove("gone");
+    EXPECT_FALSE(first.stored("gone"));
+  }
+  Preferences second(folder);
+  EXPECT_EQ(second.getText("save"), "x");
+  second.markForeign("save");
+  second.markForeign("never");
+  EXPECT_FALSE(second.has("save") || second.has("never"));
+  EXPECT_EQ(second.getInt("save", 3, 0), 3);
+  EXPECT_EQ(second.stored("save"), Preferences::Value("x"));
+  EXPECT_EQ(second.getText("name"), "Label");
+}
+
 TEST_F(Storage, OnlyChangesAreTraced) {
   Preferences preferences;
   preferences.setFloat("a", 0.5f);

@@ -38,7 +38,7 @@ Condition caption(Words& words, bool (*fits)(std::string_view found, std::string
 }
 
 Finding describePreference(const std::string& key, const std::optional<std::string>& wanted) {
-  const auto value = prefs().find(key);
+  const auto value = prefs().stored(key);
   if (!value) return {false, "it is not stored"};
   const std::string found = Preferences::toText(*value);
   const float* number = std::get_if<float>(&*value);

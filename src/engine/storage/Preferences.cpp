@@ -310,6 +310,14 @@ int Preferences::getInt(std::string_view key, int fallback, int least) {
 
 std::optional<Preferences::Value> Preferences::find(std::string_view key) const {
   const std::scoped_lock lock(mutex_);
+  if (foreign_.contains(key)) return std::nullopt;
+  const auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<Preferences::Value> Preferences::stored(std::string_view key) const {
+  const std::scoped_lock lock(mutex_);
   const auto found = values_.find(key);
   if (found == values_.end()) return std::nullopt;
   return found->second;
@@ -319,14 +327,33 @@ void Preferences::set(std::string_view key, Value value) {
   if (find(key) == value) return;
   trace("pref", fmt::format("{}={}", key, toText(value)));
   const std::scoped_lock lock(mutex_);
+  if (const auto mark = foreign_.find(key); mark != foreign_.end()) foreign_.erase(mark);
   values_.insert_or_assign(std::string(key), std::move(value));
   noteChange(key);
 }
 
+void Preferences::setForeign(std::string_view key, std::string_view text) {
+  if (const auto value = stored(key); !value || *value != Value(std::string(text))) {
+    trace("pref", fmt::format("{}={}", key, text));
+  }
+  const std::scoped_lock lock(mutex_);
+  foreign_.emplace(key);
+  if (const auto found = values_.find(key); found == values_.end() || found->second != Value(std::string(text))) {
+    values_.insert_or_assign(std::string(key), std::string(text));
+    noteChange(key);
+  }
+}
+
+void Preferences::markForeign(std::string_view key) {
+  const std::scoped_lock lock(mutex_);
+  if (values_.contains(key)) foreign_.emplace(key);
+}
+
 void Preferences::remove(std::string_view key) {
-  if (!has(key)) return;
+  if (!stored(key)) return;
   trace("pref", fmt::format("{}=", key));
   const std::scoped_lock lock(mutex_);
+  if (const auto mark = foreign_.find(key); mark != foreign_.end()) foreign_.erase(mark);
   values_.erase(std::string(key));
   noteChange(key);
 }

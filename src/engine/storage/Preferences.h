@@ -51,6 +51,8 @@ public:
   float getFloat(std::string_view key, float fallback = 0) const;
   std::string getText(std::string_view key, std::string_view fallback = "") const;
   std::optional<Value> find(std::string_view key) const;
+  /// What the disk holds under `key`, a foreign text included, for the one that put it there and for tools.
+  std::optional<Value> stored(std::string_view key) const;
   /// A whole number that its reader knows the game keeps under `key` at `least` or more, such as a count. A value of
   /// another type, or a smaller one, was never stored by the game: it gives way to the last good copy's value, or to
   /// none, with a line of the log that names the key and what it held, and the save is mended.
@@ -63,6 +65,11 @@ public:
   void set(std::string_view key, Value value);
   void remove(std::string_view key);
   void removeAll();
+  /// Stores a text that came from outside under a key that the game may keep, or come to keep: every read but
+  /// `stored` answers as if the key were absent, until a value of the game's own is stored there or it is removed.
+  void setForeign(std::string_view key, std::string_view text);
+  /// Takes the value that a foreign text left under `key` in an earlier run for foreign again.
+  void markForeign(std::string_view key);
 
   /// Stores all changes since the last commit, or none of them; from then on they survive a kill. The engine calls it
   /// after each frame. A failure is logged once, and the changes go with the next commit that has something new, or
@@ -108,6 +115,7 @@ private:
 
   mutable std::mutex mutex_;
   Values values_;
+  std::set<std::string, std::less<>> foreign_;
   std::set<std::string> unwritten_;
   bool changed_ = false;
   bool failing_ = false;

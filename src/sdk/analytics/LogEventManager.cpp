@@ -135,8 +135,10 @@ void LogEventManager::SetABTestKey(const std::string& value) {
 std::string LogEventManager::GetLogABTest() {
   std::vector<std::string> labels;
   for (const std::string& key : ABTestKeys.value_or(std::vector<std::string>())) {
-    if (std::string label = prefs().getText(key); !label.empty() && label != "default")
-      labels.push_back(std::move(label));
+    // A label is a foreign text, which the game's own reads do not see.
+    const auto stored = prefs().stored(key);
+    const std::string* label = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    if (label && !label->empty() && *label != "default") labels.push_back(*label);
   }
   return labels.empty() ? "default" : text::join(labels, ",");
 }

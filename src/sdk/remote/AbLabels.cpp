@@ -53,6 +53,13 @@ bool isKeptByTheGame(const std::string& key, const Labels& labels) {
 
 } // namespace
 
+void markStoredLabels() {
+  if (!prefs().has(labelsKey)) return;
+  for (const auto& [key, label] : storedLabels()) {
+    if (prefs().stored(key) == Preferences::Value(label)) prefs().markForeign(key);
+  }
+}
+
 void parserAbTests() {
   Labels labels = storedLabels();
   LogEventManager::SetABTestKey(remoteText(listKey).value_or(""));
@@ -66,7 +73,7 @@ void parserAbTests() {
     }
     tested.push_back(key);
     if (const auto label = remoteText(key)) {
-      prefs().setText(key, *label);
+      prefs().setForeign(key, *label);
       labels.set(key, *label);
     }
   }
