@@ -149,9 +149,16 @@ TEST_F(Storage, PreferencesKeepTypesAndExactValuesAcrossRuns) {
   EXPECT_EQ(second.getText("text"), odd);
   EXPECT_EQ(second.getText("empty", "fallback"), "");
   EXPECT_EQ(second.getText("retyped"), "1");
+  traced.clear();
   EXPECT_EQ(second.getInt("retyped", 5), 5);
   EXPECT_EQ(second.getFloat("int", 2), 2);
+  EXPECT_EQ(second.getInt("retyped", 5), 5);
   EXPECT_FALSE(second.has("removed") || second.has("INT"));
+  // A read of another type is the game's mistake or a stranger's value: it is said once, with the key.
+  EXPECT_THAT(
+      traced.lines("log"),
+      ElementsAre(HasSubstr("The preference retyped holds the text \"1\" where a whole number is read"),
+                  HasSubstr("The preference int holds the whole number -2147483648 where a real number is read")));
 }
 
 TEST_F(Storage, AForeignTextIsKeptButNeverReadAsTheGamesUntilTheGameStoresItsOwn) {

@@ -104,7 +104,7 @@ std::string shownValue(const Preferences::Value& value) {
     constexpr size_t shown = 40;
     return fmt::format("the text \"{}{}\"", text->substr(0, shown), text->size() > shown ? "…" : "");
   }
-  return "the real number " + Preferences::toText(value);
+  return (std::holds_alternative<int>(value) ? "the whole number " : "the real number ") + Preferences::toText(value);
 }
 
 } // namespace
@@ -277,7 +277,16 @@ Preferences::~Preferences() { save(); }
 template <class T>
 T Preferences::get(std::string_view key, T fallback) const {
   const auto value = find(key);
-  return value && std::holds_alternative<T>(*value) ? std::get<T>(*value) : fallback;
+  if (!value) return fallback;
+  if (std::holds_alternative<T>(*value)) return std::get<T>(*value);
+  std::unique_lock lock(mutex_);
+  if (!mistyped_.emplace(key).second) return fallback;
+  lock.unlock();
+  constexpr std::string_view read = std::is_same_v<T, int>     ? "a whole number"
+                                    : std::is_same_v<T, float> ? "a real number"
+                                                               : "a text";
+  logLine("The preference {} holds {} where {} is read; it counts as absent", key, shownValue(*value), read);
+  return fallback;
 }
 
 int Preferences::getInt(std::string_view key, int fallback) const { return get(key, fallback); }

@@ -18,7 +18,8 @@ class PreferenceFile;
 struct StoredPreferences;
 
 /// Typed values under case-sensitive keys, kept between runs. Reads never touch the disk. A read of another type than
-/// the stored one answers the default, and a write may change a key's type. Safe across threads.
+/// the stored one answers the default, with a line of the log once for each key, and a write may change a key's type.
+/// Safe across threads.
 class Preferences {
 public:
   using Value = std::variant<int, float, std::string>;
@@ -117,6 +118,8 @@ private:
   Values values_;
   std::set<std::string, std::less<>> foreign_;
   std::set<std::string> unwritten_;
+  /// The keys read as another type than they hold, each said once.
+  mutable std::set<std::string, std::less<>> mistyped_;
   bool changed_ = false;
   bool failing_ = false;
   bool copyFailing_ = false;
