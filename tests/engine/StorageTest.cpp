@@ -174,15 +174,33 @@ TEST_F(Storage, AForeignTextIsKeptButNeverReadAsTheGamesUntilTheGameStoresItsOwn
     first.setForeign("gone", "y");
     first.remove("gone");
     EXPECT_FALSE(first.stored("gone"));
+    first.setForeign("count", "z");
+    first.setForeign(Preferences::foreignKeysKey, "[]");
   }
-  Preferences second(folder);
-  EXPECT_EQ(second.getText("save"), "x");
-  second.markForeign("save");
-  second.markForeign("never");
-  EXPECT_FALSE(second.has("save") || second.has("never"));
-  EXPECT_EQ(second.getInt("save", 3, 0), 3);
-  EXPECT_EQ(second.stored("save"), Preferences::Value("x"));
-  EXPECT_EQ(second.getText("name"), "Label");
+  {
+    // From the first read of the next start on, before anything has had a chance to mark it again.
+    Preferences second(folder);
+    EXPECT_FALSE(second.has("save"));
+    EXPECT_EQ(second.getText("save", "fallback"), "fallback");
+    EXPECT_EQ(second.getInt("count", 3, 0), 3);
+    EXPECT_EQ(second.stored("save"), Preferences::Value("x"));
+    EXPECT_EQ(second.stored("count"), Preferences::Value("z"));
+    // The game's own text, equal to a label that it replaced, stays the game's.
+    EXPECT_EQ(second.getText("name"), "Label");
+    second.setForeign("name", "Other");
+    second.setText("name", "Other");
+    second.setInt("count", 7);
+  }
+  {
+    Preferences third(folder);
+    EXPECT_EQ(third.getText("name"), "Other");
+    EXPECT_EQ(third.getInt("count"), 7);
+    EXPECT_FALSE(third.has("save"));
+    third.removeAll();
+    third.setText("save", "game");
+  }
+  Preferences fourth(folder);
+  EXPECT_EQ(fourth.getText("save"), "game");
 }
 
 TEST_F(Storage, OnlyChangesAreTraced) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "base/Log.h"
+#include "base/Records.h"
 #include "base/Text.h"
 #include "base/Trace.h"
 #include "engine/storage/Files.h"
@@ -225,6 +226,17 @@ Preferences::Values Preferences::goodCopysValues() const {
 
 void Preferences::take(StoredPreferences contents, bool mend) {
   values_ = std::move(contents.values);
+  foreign_.clear();
+  if (const auto found = values_.find(foreignKeysKey); found != values_.end()) {
+    try {
+      const auto* text = std::get_if<std::string>(&found->second);
+      for (std::string& key : parseRecord<std::vector<std::string>>(text ? *text : "")) {
+        if (values_.contains(key)) foreign_.insert(std::move(key));
+      }
+    } catch (const JsonError&) {
+      // Then every text is the game's, as before foreign texts were kept.
+    }
+  }
   if (contents.misfits.empty()) return;
   const Values good = goodCopysValues();
   for (const auto& [key, fault] : contents.misfits) {
@@ -336,33 +348,35 @@ void Preferences::set(std::string_view key, Value value) {
   if (find(key) == value) return;
   trace("pref", fmt::format("{}={}", key, toText(value)));
   const std::scoped_lock lock(mutex_);
-  if (const auto mark = foreign_.find(key); mark != foreign_.end()) foreign_.erase(mark);
+  if (const auto mark = foreign_.find(key); mark != foreign_.end()) {
+    foreign_.erase(mark);
+    noteForeign();
+  }
   values_.insert_or_assign(std::string(key), std::move(value));
   noteChange(key);
 }
 
 void Preferences::setForeign(std::string_view key, std::string_view text) {
+  if (key == foreignKeysKey) return; // it would lose every mark
   if (const auto value = stored(key); !value || *value != Value(std::string(text))) {
     trace("pref", fmt::format("{}={}", key, text));
   }
   const std::scoped_lock lock(mutex_);
-  foreign_.emplace(key);
+  if (foreign_.emplace(key).second) noteForeign();
   if (const auto found = values_.find(key); found == values_.end() || found->second != Value(std::string(text))) {
     values_.insert_or_assign(std::string(key), std::string(text));
     noteChange(key);
   }
 }
 
-void Preferences::markForeign(std::string_view key) {
-  const std::scoped_lock lock(mutex_);
-  if (values_.contains(key)) foreign_.emplace(key);
-}
-
 void Preferences::remove(std::string_view key) {
   if (!stored(key)) return;
   trace("pref", fmt::format("{}=", key));
   const std::scoped_lock lock(mutex_);
-  if (const auto mark = foreign_.find(key); mark != foreign_.end()) foreign_.erase(mark);
+  if (const auto mark = foreign_.find(key); mark != foreign_.end()) {
+    foreign_.erase(mark);
+    noteForeign();
+  }
   values_.erase(std::string(key));
   noteChange(key);
 }
@@ -372,6 +386,16 @@ void Preferences::removeAll() {
   const Values all = values_;
   lock.unlock();
   for (const auto& [key, value] : all) remove(key);
+}
+
+void Preferences::noteForeign() {
+  if (foreign_.empty()) {
+    values_.erase(std::string(foreignKeysKey));
+  } else {
+    values_.insert_or_assign(std::string(foreignKeysKey),
+                             writeRecord(std::vector<std::string>(foreign_.begin(), foreign_.end())));
+  }
+  noteChange(foreignKeysKey);
 }
 
 void Preferences::noteChange(std::string_view key) {

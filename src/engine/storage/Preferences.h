@@ -24,6 +24,8 @@ class Preferences {
 public:
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
+  /// The keys that hold a foreign text, kept beside them so that the next start knows them before its first read.
+  static constexpr std::string_view foreignKeysKey = "preferences_foreign_texts";
 
   /// How the store on the disk came through its opening.
   enum class Opening {
@@ -67,10 +69,9 @@ public:
   void remove(std::string_view key);
   void removeAll();
   /// Stores a text that came from outside under a key that the game may keep, or come to keep: every read but
-  /// `stored` answers as if the key were absent, until a value of the game's own is stored there or it is removed.
+  /// `stored` answers as if the key were absent, until a value of the game's own is stored there or it is removed. The
+  /// mark is kept with the text, so a later start knows it from its first read on.
   void setForeign(std::string_view key, std::string_view text);
-  /// Takes the value that a foreign text left under `key` in an earlier run for foreign again.
-  void markForeign(std::string_view key);
 
   /// Stores all changes since the last commit, or none of them; from then on they survive a kill. The engine calls it
   /// after each frame. A failure is logged once, and the changes go with the next commit that has something new, or
@@ -99,6 +100,8 @@ private:
   template <class T>
   T get(std::string_view key, T fallback) const;
   void noteChange(std::string_view key);
+  /// Stores the keys that hold a foreign text beside them; with the mutex held.
+  void noteForeign();
   /// The values of the last good copy; none when it cannot be read.
   Values goodCopysValues() const;
   bool write(bool sync);

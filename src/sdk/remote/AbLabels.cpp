@@ -41,7 +41,8 @@ Labels storedLabels() {
 
 /// A key that one of our tables declares, or that holds a value which no label of ours put there.
 bool isKeptByTheGame(const std::string& key, const Labels& labels) {
-  if (key == listKey || key == labelsKey || GameRes::isOwnKey(key) || isFlatKey(key) || ObjectAdsCf::isStoredKey(key)) {
+  if (key == listKey || key == labelsKey || key == Preferences::foreignKeysKey || GameRes::isOwnKey(key) ||
+      isFlatKey(key) || ObjectAdsCf::isStoredKey(key)) {
     return true;
   }
   const auto value = prefs().find(key);
@@ -52,13 +53,6 @@ bool isKeptByTheGame(const std::string& key, const Labels& labels) {
 }
 
 } // namespace
-
-void markStoredLabels() {
-  if (!prefs().has(labelsKey)) return;
-  for (const auto& [key, label] : storedLabels()) {
-    if (prefs().stored(key) == Preferences::Value(label)) prefs().markForeign(key);
-  }
-}
 
 void parserAbTests() {
   Labels labels = storedLabels();

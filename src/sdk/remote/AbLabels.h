@@ -7,8 +7,5 @@ namespace brixo {
 /// takes the place of what the game keeps. A label is stored as a foreign text, which the game's own reads never see,
 /// so that a key which the game comes to keep only later is not taken over in the meantime either.
 void parserAbTests();
-/// Takes the labels that an earlier run stored, and that the game has not replaced since, for foreign texts again.
-/// Runs before anything of the game reads its preferences.
-void markStoredLabels();
 
 } // namespace brixo

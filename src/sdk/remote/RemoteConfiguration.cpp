@@ -43,7 +43,6 @@ void parseEverything() {
 REGISTER_COMPONENT(RemoteConfiguration);
 
 void RemoteConfiguration::onCreate() {
-  markStoredLabels();
   activated_ = FIRhelper::CBParseConfig.subscribe(parserConfig);
   campaignKnown_ = AppsFlyerHelperScript::CBCheckCampain.subscribe([](bool isCheck) {
     if (AdsHelper* ads = AdsHelper::Find()) ads->checkCampain(isCheck);
